@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Probe : eng::Component {
+  std::string id;
+  explicit Probe(std::string i = "p") : id(std::move(i)) {}
+  void awake() override { g_calls.push_back(id + ".awake"); }
+  void onEnable() override { g_calls.push_back(id + ".enable"); }
+  void start() override { g_calls.push_back(id + ".start"); }
+  void update() override { g_calls.push_back(id + ".update"); }
+  void lateUpdate() override { g_calls.push_back(id + ".late"); }
+  void onDisable() override { g_calls.push_back(id + ".disable"); }
+  void onDestroy() override { g_calls.push_back(id + ".destroy"); }
+};
+
+class LifecycleTest : public pgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(LifecycleTest, AwakeEnableThenStartBeforeFirstUpdate) {
+  auto* go = eng::CreateObject("a");
+  go->addComponent<Probe>("a");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.awake", "a.enable"}));
+  frames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.late", "a.update",
+                                               "a.late"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWaitForActivation) {
+  auto* parent = eng::CreateObject("parent");
+  parent->setActive(false);
+  auto* child = eng::CreateObject("child", parent);
+  child->addComponent<Probe>("c");
+  frames(1);
+  EXPECT_TRUE(g_calls.empty());
+  parent->setActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.awake", "c.enable"}));
+  g_calls.clear();
+  frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.start", "c.update", "c.late"}));
+  g_calls.clear();
+  parent->setActive(false);
+  frames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.disable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefsGoNull) {
+  auto* go = eng::CreateObject("a");
+  auto* probe = go->addComponent<Probe>("a");
+  eng::Ref<Probe> ref(probe);
+  frames(1);
+  g_calls.clear();
+  eng::Destroy(go);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  frames(1);
+  EXPECT_FALSE(ref);
+  // The destroyed object still takes part in the frame in which Destroy was called.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.update", "a.late", "a.disable", "a.destroy"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
+  engine->setSceneBuilder([](eng::Scene&, std::string_view) { return true; });
+  auto* keep = eng::CreateObject("keep");
+  keep->addComponent<Probe>("k");
+  eng::DontDestroyOnLoad(keep);
+  auto* drop = eng::CreateObject("drop");
+  eng::Ref<Probe> dropped(drop->addComponent<Probe>("d"));
+  engine->loadScene("Next");
+  EXPECT_TRUE(dropped);
+  frames(1);
+  EXPECT_FALSE(dropped);
+  EXPECT_EQ(engine->activeScene().name, "Next");
+  EXPECT_EQ(engine->find("keep"), keep);
+}
+
+eng::Routine countFrames(int* n) {
+  for (;;) {
+    ++*n;
+    co_await eng::nextFrame();
+  }
+}
+
+eng::Routine waitThenSet(bool* flag, double s) {
+  co_await eng::seconds(s);
+  *flag = true;
+}
+
+TEST_F(LifecycleTest, RoutinesResumeOnLaterFramesAndEndWithTheirComponent) {
+  auto* go = eng::CreateObject("a");
+  auto* probe = go->addComponent<Probe>("a");
+  int n = 0;
+  probe->startRoutine(countFrames(&n));
+  EXPECT_EQ(n, 1);  // runs at once up to its first wait
+  frames(3);
+  EXPECT_EQ(n, 4);
+  eng::Destroy(go);
+  frames(3);
+  EXPECT_EQ(n, 5);  // resumed once more in the frame the destroy waited for
+  EXPECT_EQ(engine->routineCount(), 0u);
+}
+
+TEST_F(LifecycleTest, TimedWaitFollowsScaledTime) {
+  auto* probe = eng::CreateObject("a")->addComponent<Probe>("a");
+  bool done = false;
+  probe->startRoutine(waitThenSet(&done, 1.0));
+  frames(50, 0.02f);
+  EXPECT_FALSE(done);
+  frames(1, 0.02f);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(LifecycleTest, MainThreadQueueRunsPostingOrderAndDefersStepsPostedWhileDraining) {
+  std::vector<int> order;
+  eng::MainThreadQueue::post([&] {
+    order.push_back(1);
+    eng::MainThreadQueue::post([&] { order.push_back(3); });
+  });
+  eng::MainThreadQueue::post([&] { order.push_back(2); });
+  frames(1);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  frames(1);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(LifecycleTest, EventHandlersRemovedDuringRaiseAreSafe) {
+  eng::Event<int> ev;
+  std::vector<int> seen;
+  int second = 0;
+  ev.add([&](int v) {
+    seen.push_back(v);
+    ev.remove(second);
+  });
+  second = ev.add([&](int v) { seen.push_back(v * 10); });
+  ev(1);
+  ev(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+}  // namespace

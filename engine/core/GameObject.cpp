@@ -73,6 +73,15 @@ void GameObject::setParent(GameObject* newParent) {
   }
 }
 
+GameObject* GameObject::addChild(std::unique_ptr<GameObject> child) {
+  if (alive_) return Engine::current().adopt(std::move(child), this);
+  GameObject* raw = child.get();
+  raw->parent_ = this;
+  raw->scene_ = nullptr;
+  children_.push_back(std::move(child));
+  return raw;
+}
+
 void GameObject::setActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;

@@ -33,6 +33,10 @@ class GameObject : public Object {
   void setAsLastSibling() { setSiblingIndex(static_cast<int>(siblingCount()) - 1); }
   void setAsFirstSibling() { setSiblingIndex(0); }
 
+  // Appends a child while building a tree (scene or template data); a live parent adopts it,
+  // waking it as Engine::adopt does.
+  GameObject* addChild(std::unique_ptr<GameObject> child);
+
   // Moves this object under `newParent` (nullptr: a root of its scene), keeping its local transform.
   void setParent(GameObject* newParent);
 

@@ -1,0 +1,152 @@
+#include "engine/data/FieldCodec.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+
+namespace eng {
+
+std::string jsonKindName(const nlohmann::json& v) {
+  switch (v.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "a bool";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "an integer";
+    case nlohmann::json::value_t::number_float: return "a number";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::object: return "an object";
+    default: return "a value of another kind";
+  }
+}
+
+bool failKind(LoadContext& ctx, const char* expected, const nlohmann::json& value) {
+  return ctx.fail(std::string("expected ") + expected + ", got " + jsonKindName(value));
+}
+
+bool FieldCodec<bool>::read(bool& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (!v.is_boolean()) return failKind(ctx, "a bool", v);
+  out = v.get<bool>();
+  return true;
+}
+
+namespace {
+template <class I>
+bool readInteger(I& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return ctx.fail("integer out of range");
+    out = static_cast<I>(u);
+    return true;
+  }
+  if (!v.is_number_integer()) return failKind(ctx, "an integer", v);
+  const auto i = v.get<std::int64_t>();
+  if (i < std::numeric_limits<I>::min() || i > std::numeric_limits<I>::max()) return ctx.fail("integer out of range");
+  out = static_cast<I>(i);
+  return true;
+}
+
+bool readFloats(float* out, std::size_t minCount, std::size_t maxCount, const nlohmann::json& v, LoadContext& ctx,
+                const char* what) {
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return failKind(ctx, what, v);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number()) {
+      auto step = ctx.at(i);
+      return failKind(ctx, "a number", v[i]);
+    }
+    out[i] = v[i].get<float>();
+  }
+  return true;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool FieldCodec<int>::read(int& out, const nlohmann::json& v, LoadContext& ctx) { return readInteger(out, v, ctx); }
+
+bool FieldCodec<std::int64_t>::read(std::int64_t& out, const nlohmann::json& v, LoadContext& ctx) {
+  return readInteger(out, v, ctx);
+}
+
+bool FieldCodec<float>::read(float& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (!v.is_number()) return failKind(ctx, "a number", v);
+  out = v.get<float>();
+  return true;
+}
+
+bool FieldCodec<double>::read(double& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (!v.is_number()) return failKind(ctx, "a number", v);
+  out = v.get<double>();
+  return true;
+}
+
+bool FieldCodec<std::string>::read(std::string& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (!v.is_string()) return failKind(ctx, "a string", v);
+  out = v.get<std::string>();
+  return true;
+}
+
+bool FieldCodec<Vec2>::read(Vec2& out, const nlohmann::json& v, LoadContext& ctx) {
+  float f[2] = {0, 0};
+  if (!readFloats(f, 2, 2, v, ctx, "[x, y]")) return false;
+  out = {f[0], f[1]};
+  return true;
+}
+
+bool FieldCodec<Vec3>::read(Vec3& out, const nlohmann::json& v, LoadContext& ctx) {
+  float f[3] = {0, 0, 0};
+  if (!readFloats(f, 2, 3, v, ctx, "[x, y] or [x, y, z]")) return false;
+  out = {f[0], f[1], f[2]};
+  return true;
+}
+
+bool FieldCodec<Color>::read(Color& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (v.is_array()) {
+    float f[4] = {1, 1, 1, 1};
+    if (!readFloats(f, 3, 4, v, ctx, "[r, g, b] or [r, g, b, a]")) return false;
+    out = {f[0], f[1], f[2], f[3]};
+    return true;
+  }
+  if (!v.is_string()) return failKind(ctx, "a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])", v);
+  const std::string s = v.get<std::string>();
+  if (s.size() != 7 && s.size() != 9) return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+  if (s[0] != '#') return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+  float ch[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+    const int hi = hexDigit(s[1 + i * 2]), lo = hexDigit(s[2 + i * 2]);
+    if (hi < 0 || lo < 0) return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+    ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {ch[0], ch[1], ch[2], ch[3]};
+  return true;
+}
+
+bool FieldCodec<Ref<GameObject>>::read(Ref<GameObject>& out, const nlohmann::json& v, LoadContext& ctx) {
+  out.reset();
+  if (v.is_null()) return true;
+  if (!v.is_string()) return failKind(ctx, "an object path", v);
+  ctx.deferPath(v.get<std::string>(), [&out](GameObject& g, LoadContext&) {
+    out = Ref<GameObject>(&g);
+    return true;
+  });
+  return true;
+}
+
+bool FieldCodec<const Template*>::read(const Template*& out, const nlohmann::json& v, LoadContext& ctx) {
+  out = nullptr;
+  if (v.is_null()) return true;
+  if (!v.is_string()) return failKind(ctx, "a template path", v);
+  std::string error;
+  out = Resources::loadTemplate(v.get<std::string>(), error);
+  if (!out) return ctx.fail(error);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,147 @@
+#pragma once
+// Reads one JSON value of scene data into a C++ field. Other modules specialise
+// `FieldCodec<TheirType>` with
+//   static bool read(TheirType& out, const nlohmann::json& value, LoadContext& ctx);
+// returning false after ctx.fail("...") on a value of the wrong kind.
+// Built in: bool, int, int64, float, double, std::string, enums (as int), Vec2 / Vec3 ([x, y(, z)]),
+// Color ("#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1), std::vector<X>, std::array<X, N>,
+// Ref<GameObject> (a path), Ref<T> of a component type (a path, or {"path": p, "type": "Name"}),
+// `const Template*` (a template path such as "Prefab/Row"). null clears a reference.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/data/LoadContext.h"
+
+namespace eng {
+
+class Template;
+
+template <class M, class = void>
+struct FieldCodec;  // no codec for this field type: specialise it
+
+// Names the JSON kind of a value for error messages ("a number", "a string", ...).
+std::string jsonKindName(const nlohmann::json& value);
+bool failKind(LoadContext& ctx, const char* expected, const nlohmann::json& value);
+
+template <> struct FieldCodec<bool> {
+  static bool read(bool& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<int> {
+  static bool read(int& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<std::int64_t> {
+  static bool read(std::int64_t& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<float> {
+  static bool read(float& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<double> {
+  static bool read(double& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<std::string> {
+  static bool read(std::string& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<Vec2> {
+  static bool read(Vec2& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<Vec3> {
+  static bool read(Vec3& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<Color> {
+  static bool read(Color& out, const nlohmann::json& v, LoadContext& ctx);
+};
+template <> struct FieldCodec<const Template*> {
+  static bool read(const Template*& out, const nlohmann::json& v, LoadContext& ctx);
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool read(E& out, const nlohmann::json& v, LoadContext& ctx) {
+    if (!v.is_number_integer()) return failKind(ctx, "an integer (enum value)", v);
+    out = static_cast<E>(v.get<std::int64_t>());
+    return true;
+  }
+};
+
+template <class X>
+struct FieldCodec<std::vector<X>> {
+  static bool read(std::vector<X>& out, const nlohmann::json& v, LoadContext& ctx) {
+    if (!v.is_array()) return failKind(ctx, "an array", v);
+    // Sized once: deferred references keep pointing at these elements.
+    out.clear();
+    out.resize(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      auto step = ctx.at(i);
+      if (!FieldCodec<X>::read(out[i], v[i], ctx)) return false;
+    }
+    return true;
+  }
+};
+
+template <class X, std::size_t N>
+struct FieldCodec<std::array<X, N>> {
+  static bool read(std::array<X, N>& out, const nlohmann::json& v, LoadContext& ctx) {
+    if (!v.is_array() || v.size() != N)
+      return ctx.fail("expected an array of " + std::to_string(N) + " values, got " + jsonKindName(v));
+    for (std::size_t i = 0; i < N; ++i) {
+      auto step = ctx.at(i);
+      if (!FieldCodec<X>::read(out[i], v[i], ctx)) return false;
+    }
+    return true;
+  }
+};
+
+template <> struct FieldCodec<Ref<GameObject>> {
+  static bool read(Ref<GameObject>& out, const nlohmann::json& v, LoadContext& ctx);
+};
+
+// The component of the given registered type name (or, with an empty name, of C++ type T) on `g`.
+template <class T>
+T* findComponentForRef(GameObject& g, const std::string& typeName) {
+  for (auto& c : g.components()) {
+    if (!typeName.empty() && c->typeName() != typeName) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static bool read(Ref<T>& out, const nlohmann::json& v, LoadContext& ctx) {
+    out.reset();
+    if (v.is_null()) return true;
+    std::string path, type;
+    if (v.is_string()) {
+      path = v.get<std::string>();
+    } else if (v.is_object()) {
+      for (auto& [k, val] : v.items()) {
+        if ((k != "path" && k != "type") || !val.is_string())
+          return ctx.fail("a component reference takes \"path\" and \"type\" texts, not \"" + k + "\"");
+      }
+      path = v.value("path", "");
+      type = v.value("type", "");
+    } else {
+      return failKind(ctx, "a path or {\"path\", \"type\"}", v);
+    }
+    ctx.deferPath(path, [&out, path, type](GameObject& g, LoadContext& c) {
+      T* t = findComponentForRef<T>(g, type);
+      if (!t)
+        return c.fail("object \"" + path + "\" has no component" + (type.empty() ? "" : " \"" + type + "\"") +
+                      " of the referenced type");
+      out = Ref<T>(t);
+      return true;
+    });
+    return true;
+  }
+};
+
+}  // namespace eng

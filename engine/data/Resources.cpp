@@ -1,0 +1,100 @@
+#include "engine/data/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/data/Template.h"
+
+namespace eng {
+
+namespace {
+std::filesystem::path defaultRoot() {
+  if (const char* s = std::getenv("PG_SOURCE_DIR"); s && *s) return std::filesystem::path(s) / "assets";
+#ifdef PG_SOURCE_DIR
+  return std::filesystem::path(PG_SOURCE_DIR) / "assets";
+#else
+  return std::filesystem::path("assets");
+#endif
+}
+
+struct State {
+  std::filesystem::path root = defaultRoot();
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+void Resources::setRoot(std::filesystem::path root) {
+  state().root = std::move(root);
+  clearCache();
+}
+
+const std::filesystem::path& Resources::root() { return state().root; }
+
+std::filesystem::path Resources::path(std::string_view relative) { return state().root / std::string(relative); }
+
+std::string Resources::displayName(std::string_view relative) { return "assets/" + std::string(relative); }
+
+void Resources::clearCache() { state().templates.clear(); }
+
+std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std::string& error) {
+  const std::string name = displayName(relative);
+  const auto full = path(relative);
+  // Only plain paths below the assets folder are files of ours.
+  const std::string rel(relative);
+  if (rel.empty() || rel.front() == '/' || rel.find("..") != std::string::npos) {
+    error = name + ": not a path inside the assets folder";
+    return std::nullopt;
+  }
+  std::ifstream in(full, std::ios::binary);
+  if (!in) {
+    error = name + ": file not found";
+    return std::nullopt;
+  }
+  std::stringstream buf;
+  buf << in.rdbuf();
+  try {
+    return nlohmann::json::parse(buf.str(), nullptr, true, /*ignore_comments=*/true);
+  } catch (const nlohmann::json::parse_error& e) {
+    error = name + ": bad JSON: " + e.what();
+    return std::nullopt;
+  }
+}
+
+const Template* Resources::loadTemplate(std::string_view path, std::string& error) {
+  auto& cache = state().templates;
+  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  const std::string rel = std::string(path) + ".json";
+  std::string readError;
+  auto json = readJson(rel, readError);
+  if (!json) {
+    error = readError.ends_with(": file not found") ? "missing template \"" + std::string(path) + "\" (" + readError + ")"
+                                                    : readError;
+    return nullptr;
+  }
+  if (!json->is_object()) {
+    error = displayName(rel) + ": a template is one object node";
+    return nullptr;
+  }
+  auto t = std::make_unique<Template>(std::string(path), displayName(rel), std::move(*json));
+  const Template* raw = t.get();
+  cache.emplace(std::string(path), std::move(t));
+  return raw;
+}
+
+const Template* Resources::loadTemplate(std::string_view path) {
+  std::string error;
+  const Template* t = loadTemplate(path, error);
+  if (!t) Log::error(error);
+  return t;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+// Files under the assets folder: templates (parsed once and cached) and JSON data by path
+// relative to assets/ ("Prefab/Tips" is assets/Prefab/Tips.json).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Template;
+
+class Resources {
+ public:
+  // The assets folder. Default: $PG_SOURCE_DIR/assets, else the source tree's assets compiled in
+  // as PG_SOURCE_DIR, else ./assets. Changing it empties the cache.
+  static void setRoot(std::filesystem::path root);
+  static const std::filesystem::path& root();
+  // Full path of an asset given relative to the root ("scenes/Main.json").
+  static std::filesystem::path path(std::string_view relative);
+  // The name errors give a file: "assets/" + relative.
+  static std::string displayName(std::string_view relative);
+
+  // The template at `path` (no ".json"); nullptr and one error line when missing or invalid.
+  // The pointer stays valid until the root changes or the cache is cleared.
+  static const Template* loadTemplate(std::string_view path);
+  // Same without logging: nullptr with `error` set ("missing template ..." / "file: reason").
+  static const Template* loadTemplate(std::string_view path, std::string& error);
+  // Parses a JSON file (comments allowed); on failure sets `error` ("file: reason") and returns nullopt.
+  static std::optional<nlohmann::json> readJson(std::string_view relative, std::string& error);
+  static void clearCache();
+};
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#include "engine/data/SceneLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/NodeBuilder.h"
+#include "engine/data/Resources.h"
+#include "engine/data/Template.h"
+
+namespace eng {
+
+namespace {
+// Builds every root of a scene file detached, then resolves the file's references.
+bool buildScene(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
+  if (!doc.is_object()) return failKind(ctx, "a scene object {\"objects\": [...]}", doc);
+  for (auto& [key, v] : doc.items())
+    if (key != "objects") return ctx.fail("unknown key \"" + key + "\" of a scene (use objects)");
+  auto it = doc.find("objects");
+  if (it == doc.end()) return ctx.fail("a scene needs \"objects\"");
+  auto s = ctx.at("objects");
+  if (!it->is_array()) return failKind(ctx, "an array of objects", *it);
+  NodeBuilder builder(ctx);
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    auto step = ctx.at(i);
+    std::unique_ptr<GameObject> root = builder.build((*it)[i]);
+    if (!root) return false;
+    ctx.scope()->roots.push_back(root.get());
+    roots.push_back(std::move(root));
+  }
+  return ctx.resolveAll();
+}
+
+std::string sceneFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+}  // namespace
+
+std::vector<std::string> SceneLoader::readBuildIndex(std::string& error) {
+  auto doc = Resources::readJson("scenes/index.json", error);
+  if (!doc) return {};
+  std::vector<std::string> names;
+  LoadContext ctx(Resources::displayName("scenes/index.json"));
+  if (!FieldCodec<std::vector<std::string>>::read(names, *doc, ctx)) {
+    error = ctx.error();
+    return {};
+  }
+  return names;
+}
+
+bool SceneLoader::loadInto(Engine& engine, std::string_view name) {
+  const std::string rel = sceneFile(name);
+  std::string error;
+  auto doc = Resources::readJson(rel, error);
+  if (!doc) {
+    Log::error("Scene \"" + std::string(name) + "\" could not be loaded: " + error);
+    return false;
+  }
+  LoadContext ctx(Resources::displayName(rel));
+  std::vector<std::unique_ptr<GameObject>> roots;
+  if (!buildScene(*doc, ctx, roots)) {
+    Log::error(ctx.error());
+    return false;
+  }
+  // Adopted in file order, so awake runs in file order.
+  for (auto& root : roots) engine.adopt(std::move(root), nullptr);
+  return true;
+}
+
+bool SceneLoader::install(Engine& engine) {
+  engine.setSceneBuilder([&engine](Scene&, std::string_view name) { return loadInto(engine, name); });
+  std::string error;
+  std::vector<std::string> names = readBuildIndex(error);
+  if (!error.empty()) {
+    Log::error("Build index unreadable: " + error);
+    return false;
+  }
+  engine.setBuildIndex(std::move(names));
+  return true;
+}
+
+bool SceneLoader::check(std::string_view relativePath, std::string& error) {
+  error.clear();
+  auto doc = Resources::readJson(relativePath, error);
+  if (!doc) return false;
+  LoadContext ctx(Resources::displayName(relativePath));
+  if (doc->is_object() && doc->contains("objects")) {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    if (!buildScene(*doc, ctx, roots)) error = ctx.error();
+  } else {
+    auto scope = std::make_shared<LoadContext::Scope>();
+    scope->isTemplate = true;
+    ctx.enter(ctx.file(), scope);
+    NodeBuilder builder(ctx);
+    std::unique_ptr<GameObject> root = builder.build(*doc);
+    if (root) {
+      scope->roots = {root.get()};
+      ctx.resolveAll();
+    }
+    if (ctx.failed()) error = ctx.error();
+  }
+  return error.empty();
+}
+
+GameObject* Instantiate(const Template& tmpl, GameObject* parent) {
+  LoadContext ctx(tmpl.file());
+  NodeBuilder builder(ctx);
+  std::unique_ptr<GameObject> root = builder.buildTemplate(tmpl);
+  if (!root) {
+    Log::error(ctx.error());
+    return nullptr;
+  }
+  return Engine::current().adopt(std::move(root), parent);
+}
+
+GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
+  const Template* tmpl = Resources::loadTemplate(templatePath);
+  return tmpl ? Instantiate(*tmpl, parent) : nullptr;
+}
+
+}  // namespace eng

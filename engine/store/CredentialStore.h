@@ -15,8 +15,9 @@ class CredentialStore {
   static std::optional<std::string> get(std::string_view name);
   // True when the name holds no secret afterwards (also when it held none).
   static bool remove(std::string_view name);
-  // Tests (and the engine reset hook): clears the in-memory fallback. Secrets in the Secret
-  // Service are left alone.
+  // Engine reset between tests (runs on its own as an engine reset hook): clears the in-memory
+  // fallback and looks for the Secret Service again on next use, warning again if it is missing.
+  // Secrets in the Secret Service are left alone.
   static void reset();
   // True while secrets go to memory only (no Secret Service reached).
   static bool usingFallback();

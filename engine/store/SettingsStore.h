@@ -65,7 +65,7 @@ class SettingsStore {
   void put(std::string_view key, Value v);
   const Value* find(std::string_view key) const;
   bool openFile(bool& damaged);
-  bool load();
+  int load();  // an SQLite result code
   void closeDb();
   bool prepareStatements();
 

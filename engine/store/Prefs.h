@@ -12,7 +12,8 @@ namespace eng {
 class Prefs {
  public:
   // Opens dataDir/settings.db as the shared store. Inside an engine the store is also saved when
-  // the app pauses and when it quits. Keys set before open() are kept.
+  // the app pauses and when it quits. Keys set before open() are kept. Call it after the engine is
+  // made: making an engine resets the store.
   static bool open(const std::filesystem::path& dataDir);
   // The installed store, else the opened one, else an in-memory one (tests).
   static SettingsStore& store();

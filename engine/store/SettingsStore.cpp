@@ -271,10 +271,9 @@ bool SettingsStore::open(const std::filesystem::path& file) {
   if (!damaged) return false;
 
   // Move the damaged file (and its log, which belongs to it) aside and start afresh.
-  std::string aside = file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  for (int n = 1; std::filesystem::exists(aside, ec); ++n)
-    aside = file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" +
-            std::to_string(n);
+  const std::string stamp = file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string aside = stamp;
+  for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = stamp + "-" + std::to_string(n);
   std::filesystem::rename(file, aside, ec);
   if (ec) {
     Log::error("Settings store " + file.string() + " is damaged and cannot be moved aside: " + ec.message());

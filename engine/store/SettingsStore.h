@@ -1,7 +1,7 @@
 #pragma once
 // Key-value settings (32-bit int, float, text) held in memory. save() writes only the keys changed
 // since the last save to SQLite in one transaction (WAL journal), so a crash never tears the file
-// and never loses what a completed save wrote.
+// and never loses what a completed save wrote. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -47,6 +47,7 @@ class HttpClient {
  private:
   friend class HttpHandle;
   static void cancel(HttpHandle* handle);
+  static void markCancelled(HttpHandle& handle);  // done, cancelled, callback dropped
 };
 
 // co_await eng::waitFor(handle) inside a routine: resumes once the request is done or cancelled.

@@ -1,0 +1,98 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& cache() {
+  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
+  return clips;
+}
+
+std::string& folderSetting() {
+  static std::string folder = [] {
+    const char* src = std::getenv("PG_SOURCE_DIR");
+    return src && *src ? std::string(src) + "/assets/audio" : std::string("assets/audio");
+  }();
+  return folder;
+}
+
+std::string fileFor(std::string_view name) {
+  std::filesystem::path p(folderSetting());
+  p /= std::string(name);
+  if (!p.has_extension()) p += ".wav";
+  return p.string();
+}
+
+// Seconds of sound in a WAV file, read without an audio device; negative when unreadable.
+float wavLength(const std::string& file) {
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return -1;
+  SDL_FreeWAV(buf);
+  const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  if (bytesPerFrame <= 0 || spec.freq <= 0) return -1;
+  return static_cast<float>(len / static_cast<Uint32>(bytesPerFrame)) / static_cast<float>(spec.freq);
+}
+}  // namespace
+
+void AudioClip::setFolder(std::string folder) { folderSetting() = std::move(folder); }
+const std::string& AudioClip::folder() { return folderSetting(); }
+
+std::shared_ptr<AudioClip> AudioClip::load(std::string_view name) {
+  auto& clips = cache();
+  if (auto it = clips.find(name); it != clips.end()) return it->second;
+  const std::string file = fileFor(name);
+  float length = wavLength(file);
+  std::shared_ptr<AudioClip> clip;
+  if (length < 0) {
+    Log::error("Audio clip \"" + std::string(name) + "\" could not be read from " + file + " (" + SDL_GetError() +
+               "); it plays silent");
+    clip = std::make_shared<AudioClip>(std::string(name), kSilentLength, std::string());
+  } else {
+    clip = std::make_shared<AudioClip>(std::string(name), length, file);
+  }
+  clips.emplace(std::string(name), clip);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::silent(std::string name, float length) {
+  return std::make_shared<AudioClip>(std::move(name), length, std::string());
+}
+
+void AudioClip::clearCache() { cache().clear(); }
+
+void AudioClip::releaseSamples() {
+  for (auto& [name, clip] : cache()) clip->freeChunk();
+}
+
+AudioClip::AudioClip(std::string name, float length, std::string file)
+    : name_(std::move(name)), length_(length), file_(std::move(file)) {}
+
+AudioClip::~AudioClip() { freeChunk(); }
+
+Mix_Chunk* AudioClip::chunk() {
+  if (file_.empty() || !AudioDevice::isOpen()) return nullptr;
+  if (chunkGeneration_ == AudioDevice::generation()) return chunk_;  // loaded, or failed once
+  chunk_ = Mix_LoadWAV(file_.c_str());
+  chunkGeneration_ = AudioDevice::generation();
+  if (!chunk_) Log::error("Audio clip \"" + name_ + "\" could not be decoded: " + Mix_GetError());
+  return chunk_;
+}
+
+void AudioClip::freeChunk() {
+  // Samples of an earlier mixer were released when it closed; only the current one's are ours.
+  if (chunk_ && AudioDevice::isOpen() && chunkGeneration_ == AudioDevice::generation()) Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+}
+
+}  // namespace eng

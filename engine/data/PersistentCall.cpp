@@ -19,6 +19,11 @@ bool PersistentCall::make(Component& target, std::string_view method, const Meth
   const MethodInfo* m = info->method(method, given);
   if (!m) {
     if (!info->hasMethod(method)) return setError("no method \"" + std::string(method) + "\" on " + info->name);
+    if (given == ArgKind::None)
+      for (const auto& candidate : info->methods)
+        if (candidate.name == method)
+          return setError("method \"" + std::string(method) + "\" of " + info->name + " needs " +
+                          argKindName(candidate.kind));
     return setError("method \"" + std::string(method) + "\" of " + info->name + " does not take " +
                     argKindName(given));
   }

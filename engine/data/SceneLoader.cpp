@@ -49,7 +49,7 @@ bool SceneLoader::loadInto(Engine& engine, std::string_view name) {
   std::string error;
   auto doc = Resources::readJson(rel, error);
   if (!doc) {
-    Log::error("Scene \"" + std::string(name) + "\" could not be loaded: " + error);
+    Log::error(error);
     return false;
   }
   LoadContext ctx(Resources::displayName(rel));

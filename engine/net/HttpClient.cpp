@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -273,6 +274,7 @@ std::shared_ptr<HttpHandle> HttpClient::send(HttpRequest request, HttpHandle::Ca
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   request.method = method;
   if (std::string problem = problemWith(request); !problem.empty()) {
+    Log::warning("HTTP request not sent: " + problem);
     s.finished.push_back({handle, failed(HttpFailure::Invalid, std::move(problem))});
     return handle;
   }
@@ -298,7 +300,13 @@ std::shared_ptr<HttpHandle> HttpClient::send(HttpRequest request, HttpHandle::Ca
   return handle;
 }
 
-void HttpClient::setCaFile(std::string path) { state().caFile = std::move(path); }
+void HttpClient::setCaFile(std::string path) {
+  // A CA file that cannot be read makes every https request fail verification, which is safe;
+  // the warning says why.
+  if (!path.empty() && !std::filesystem::is_regular_file(path))
+    Log::warning("HTTP CA file not found: " + path);
+  state().caFile = std::move(path);
+}
 
 const std::string& HttpClient::caFile() { return state().caFile; }
 
@@ -309,7 +317,8 @@ void HttpClient::poll() {
 
   if (!s.running.empty()) {
     int stillRunning = 0;
-    curl_multi_perform(s.multi, &stillRunning);
+    if (const CURLMcode mc = curl_multi_perform(s.multi, &stillRunning); mc != CURLM_OK)
+      Log::error(std::string("HTTP transfers stalled: ") + curl_multi_strerror(mc));
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
       if (msg->msg != CURLMSG_DONE) continue;

@@ -202,6 +202,7 @@ TEST_F(HttpClientTest, RequestsRefusedBeforeSendingFailOnALaterFrame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    eng::LogCapture log;
     int calls = 0;
     HttpResponse got;
     auto h = HttpClient::send(c.request, [&](const HttpResponse& r) {
@@ -210,6 +211,7 @@ TEST_F(HttpClientTest, RequestsRefusedBeforeSendingFailOnALaterFrame) {
     });
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(h->done());
+    EXPECT_TRUE(log.contains("HTTP request not sent: Invalid request"));
     frames(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(h->done());
@@ -247,24 +249,27 @@ TEST_F(HttpClientTest, CallbackRunsOnceOnTheMainThreadOnALaterFrameNeverInsideSe
 }
 
 TEST_F(HttpClientTest, RequestSentInsideAFrameIsNotDeliveredInThatFrame) {
-  // A request sent by a component update is delivered by a later frame's poll, even when the
-  // server is fast enough to answer before the next poll.
+  // A request sent by a component update is delivered by a later frame's poll, even when its
+  // result is known at once (a refused address) and something polls again in the same frame.
   struct Sender : eng::Component {
     std::string url;
-    std::shared_ptr<eng::HttpHandle> handle;
-    std::int64_t sentFrame = 0, gotFrame = 0;
+    std::shared_ptr<eng::HttpHandle> handle, refused;
+    std::int64_t sentFrame = 0, gotFrame = 0, refusedFrame = 0;
     void update() override {
       if (handle) return;
       sentFrame = eng::Time::frameCount();
       handle = HttpClient::send({.url = url}, [this](const HttpResponse&) { gotFrame = eng::Time::frameCount(); });
-      HttpClient::poll();  // an extra poll in the same frame delivers nothing yet
+      refused = HttpClient::send({.url = "ftp://x"}, [this](const HttpResponse&) { refusedFrame = eng::Time::frameCount(); });
+      HttpClient::poll();
       EXPECT_FALSE(handle->done());
+      EXPECT_FALSE(refused->done());
     }
   };
   auto* sender = eng::CreateObject("sender")->addComponent<Sender>();
   sender->url = server.url("/hello");
-  ASSERT_TRUE(pumpUntil([&] { return sender->handle && sender->handle->done(); }));
+  ASSERT_TRUE(pumpUntil([&] { return sender->handle && sender->handle->done() && sender->refused->done(); }));
   EXPECT_GT(sender->gotFrame, sender->sentFrame);
+  EXPECT_EQ(sender->refusedFrame, sender->sentFrame + 1);
 }
 
 TEST_F(HttpClientTest, OverlappingRequestsEachGetTheirOwnReply) {

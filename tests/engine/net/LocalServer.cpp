@@ -91,6 +91,9 @@ LocalServer::~LocalServer() {
 }
 
 void LocalServer::start() {
+  // Short waits on idle or failed connections keep the server's shutdown quick.
+  server_->set_read_timeout(1, 0);
+  server_->set_keep_alive_timeout(1);
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("cannot bind a test port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });

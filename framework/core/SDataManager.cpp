@@ -1,0 +1,137 @@
+#include "framework/core/SDataManager.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include <boost/beast/core/detail/base64.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "framework/core/SPlayer.h"
+#include "framework/util/Util.h"
+
+namespace base64 = boost::beast::detail::base64;
+
+namespace {
+std::unique_ptr<SDataManager>& holder() {
+  static std::unique_ptr<SDataManager> s;
+  return s;
+}
+
+std::string encode(const std::string& bytes) {
+  std::string out(base64::encoded_size(bytes.size()), '\0');
+  out.resize(base64::encode(out.data(), bytes.data(), bytes.size()));
+  return out;
+}
+
+std::string decode(const std::string& text) {
+  std::string out(base64::decoded_size(text.size()), '\0');
+  out.resize(base64::decode(out.data(), text.data(), text.size()).first);
+  return out;
+}
+}  // namespace
+
+void ISDataOption::SaveNow() { SDataManager::SaveDataNow(*this); }
+
+void SDataManager::EnsureResetHook() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  eng::Engine::addResetHook([] {
+    holder().reset();
+    _options.clear();
+    _needFlushData = false;
+  });
+}
+
+SDataManager& SDataManager::instance() {
+  EnsureResetHook();
+  auto& s = holder();
+  if (!s) s = std::make_unique<SDataManager>();
+  return *s;
+}
+
+void SDataManager::NeedFlushData() {
+  EnsureResetHook();
+  _needFlushData = true;
+}
+
+void SDataManager::Update() {
+  const float dt = eng::Time::unscaledDeltaTime();
+  for (auto& option : _options) {
+    if (!option->isDirty) continue;
+    option->savePassTime += dt;
+    if (option->saveInterval <= option->savePassTime) {
+      option->savePassTime = 0;
+      option->isDirty = false;
+      const auto started = std::chrono::steady_clock::now();
+      SaveData(*option);
+      if (Util::IsLog) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        Util::LogDebug("save", option->name, ms);
+      }
+      break;
+    }
+  }
+  if (_needFlushData) {
+    _needFlushData = false;
+    eng::Prefs::Save();
+  }
+}
+
+void SDataManager::SaveData(ISDataOption& option) {
+  eng::Prefs::SetString(option.name, encode(option.ToJson()));
+  NeedFlushData();
+}
+
+void SDataManager::SaveDataNow(ISDataOption& option) {
+  if (!option.isDirty) return;
+  option.isDirty = false;
+  option.savePassTime = 0;
+  SaveData(option);
+}
+
+void SDataManager::LoadData(ISDataOption& option) {
+  const std::string text = eng::Prefs::GetString(option.name);
+  if (text.empty()) {
+    option.ResetObject();
+    return;
+  }
+  if (!option.FromJson(decode(text))) {
+    eng::Log::error("Stored option " + option.name + " is unreadable; using its defaults");
+    option.ResetObject();
+  }
+}
+
+void SDataManager::LoadAllData() {
+  for (auto& option : _options) LoadData(*option);
+}
+
+void SDataManager::SaveAllDataNow() {
+  for (auto& option : _options) SaveDataNow(*option);
+}
+
+void SDataManager::SaveAllDataOnFrame() {
+  for (auto& option : _options)
+    if (option->isDirty) option->savePassTime = option->saveInterval;
+}
+
+void SDataManager::Register(std::unique_ptr<ISDataOption> option) {
+  EnsureResetHook();
+  ISDataOption& added = *option;
+  _options.push_back(std::move(option));
+  instance().LoadData(added);
+}
+
+std::string SDataManager::OptionKeyPrefix() { return SPlayer::IsEmptyPackage ? PlaceSaveKey : SaveKey; }
+
+std::string SDataManager::FullTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  return status == 0 && demangled ? demangled.get() : type.name();
+}

@@ -1,0 +1,76 @@
+#include "framework/shell/GameConfig.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "sdk/bridge/SdkSettings.h"
+
+namespace {
+template <class T> bool readMember(const nlohmann::json& j, const char* name, T& out, std::string& error) {
+  auto it = j.find(name);
+  if (it == j.end()) return true;
+  bool ok;
+  if constexpr (std::is_same_v<T, bool>)
+    ok = it->is_boolean();
+  else if constexpr (std::is_same_v<T, int>)
+    ok = it->is_number_integer();
+  else
+    ok = it->is_string();
+  if (!ok) {
+    if (!error.empty()) error += "; ";
+    error += std::string("\"") + name + "\" has the wrong type";
+    return false;
+  }
+  out = it->get<T>();
+  return true;
+}
+}  // namespace
+
+std::string GameConfig::IapTestProductID() const {
+  return eng::Platform::current() == eng::Platform::Android ? IapTestProductIDAndroid : IapTestProductIDOther;
+}
+
+bool GameConfig::FromJson(const nlohmann::json& j, std::string& error) {
+  if (!j.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  readMember(j, "IDTestMode", IDTestMode, error);
+  readMember(j, "productId", productId, error);
+  readMember(j, "h5TssUrl", h5TssUrl, error);
+  readMember(j, "testProductId", testProductId, error);
+  readMember(j, "testh5TssUrl", testh5TssUrl, error);
+  readMember(j, "GameName", GameName, error);
+  readMember(j, "privacyUrl", privacyUrl, error);
+  readMember(j, "termUrl", termUrl, error);
+  contactUsUrl = termUrl;
+  readMember(j, "contactUsUrl", contactUsUrl, error);
+  readMember(j, "IosAppId", IosAppId, error);
+  readMember(j, "PackageName", PackageName, error);
+  readMember(j, "Version", Version, error);
+  readMember(j, "BundleVersionCode", BundleVersionCode, error);
+  readMember(j, "IapTest", IapTest, error);
+  readMember(j, "IapModel", IapModel, error);
+  readMember(j, "IapTestProductIDAndroid", IapTestProductIDAndroid, error);
+  readMember(j, "IapTestProductIDOther", IapTestProductIDOther, error);
+  return true;
+}
+
+GameConfig GameConfig::Load(const std::filesystem::path& file) {
+  const auto path = SdkSettings::ResolvePath(file);
+  GameConfig config;
+  std::ifstream in(path);
+  if (!in) {
+    eng::Log::error("GameConfig: cannot open " + path.string() + "; using default build settings");
+    return config;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
+  std::string error;
+  if (j.is_discarded() || !config.FromJson(j, error)) {
+    eng::Log::error("GameConfig: " + path.string() + " is not a JSON object; using default build settings");
+    return GameConfig{};
+  }
+  if (!error.empty()) eng::Log::error("GameConfig: " + path.string() + ": " + error + "; those keep their defaults");
+  return config;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The app's build settings record: back-end product ids and hosts, pages, store ids, version and
+// switches. Read from a JSON file of config/ at start; never constants in code.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct GameConfig {
+  bool IDTestMode = false;  // selects the test product id and the test back-end host
+  int productId = 0;
+  std::string h5TssUrl;  // back-end host name, no scheme
+  int testProductId = 0;
+  std::string testh5TssUrl;
+  std::string GameName;  // prefix of the rating-guide and shop-cache keys
+  std::string privacyUrl;
+  std::string termUrl;
+  std::string contactUsUrl;  // the terms page unless the file names another
+  std::string IosAppId;
+  std::string PackageName;
+  std::string Version = "1.0.0";
+  int BundleVersionCode = 1;
+  bool IapTest = false;
+  bool IapModel = false;  // shop rows buy through the store instead of the web payment
+  // The store's test product ids, on Android and on every other platform.
+  std::string IapTestProductIDAndroid;
+  std::string IapTestProductIDOther;
+
+  int ProductId() const { return IDTestMode ? testProductId : productId; }
+  // "https://" and the back-end host in use.
+  std::string H5TssUrl() const { return "https://" + (IDTestMode ? testh5TssUrl : h5TssUrl); }
+  std::string IapTestProductID() const;
+
+  // Reads the settings; a member of the wrong type is reported in `error` and keeps its
+  // default. False when the value is not a JSON object.
+  bool FromJson(const nlohmann::json& json, std::string& error);
+  // Reads a file (comments allowed); a relative path is tried from the working folder, then from
+  // the folder that holds the assets folder. A missing or malformed file logs an error and gives
+  // the defaults.
+  static GameConfig Load(const std::filesystem::path& file);
+};

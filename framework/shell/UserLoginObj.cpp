@@ -1,0 +1,59 @@
+#include "framework/shell/UserLoginObj.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Platform.h"
+#include "framework/core/SPlayer.h"
+#include "sdk/bridge/SdkBinding.h"
+#include "sdk/bridge/SdkSettings.h"
+
+void UserLoginObj::awake() {
+  if (!s_instance) {
+    s_instance = this;
+    eng::DontDestroyOnLoad(gameObject());
+    // The SDK answers with the build settings of the instance.
+    SdkSettings::SetAppConfigSource([] {
+      SdkAppConfig app;
+      if (UserLoginObj* first = instance()) {
+        const GameConfig& c = first->gameConfig;
+        app.ProductId = c.ProductId();
+        app.GameName = c.GameName;
+        app.privacyUrl = c.privacyUrl;
+        app.termUrl = c.termUrl;
+        app.H5TssUrl = c.H5TssUrl();
+      }
+      return app;
+    });
+    SdkBinding::Install();
+  }
+  SPlayer::instance()->CheckInit();
+  ConfigCheck();
+}
+
+void UserLoginObj::start() {
+  if (isLoginAfterGameInit) {
+    // Raised only by SPlayer::OnGameInitFinish, which nothing calls: no silent login then.
+    SPlayer::listener().OnGameInitFinish(this, [ref = eng::Ref<UserLoginObj>(this)] {
+      if (UserLoginObj* self = ref.get()) self->QuiteLoginLastUser();
+    });
+    return;
+  }
+  QuiteLoginLastUser();
+}
+
+void UserLoginObj::onDestroy() { SPlayer::RemoveAllListener(this); }
+
+void UserLoginObj::ConfigCheck() {
+  // SDialogManager::instance().OpenDialog<NetLoadingDialog>() will open the loading dialog here.
+  // SManager<WebPayManager>::instance() will request GetShopConfigData(), then
+  // GetGuideOpenData(LevelGuideOpen) and GetGuideOpenData(GameDurationOpen) here.
+}
+
+void UserLoginObj::QuiteLoginLastUser() {
+  // SManager<LoginNetManager>::instance()->QuiteLoginLastUser(OnLoginCallback) will run here.
+}
+
+void UserLoginObj::OnLoginCallback(bool isSuccess) {
+  if (!isSuccess && eng::Platform::current() == eng::Platform::IPhone) {
+    // SDialogManager::instance().OpenDialog<AccountDialog>() will open the account dialog here.
+  }
+}

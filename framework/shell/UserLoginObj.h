@@ -1,0 +1,39 @@
+#pragma once
+// The start-up component: brings up the player object, asks the back-end for its configuration
+// and logs the last account in again. The first one is the instance kept across scene loads and
+// carries the build settings every subsystem reads.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "framework/shell/GameConfig.h"
+
+class UserLoginObj : public eng::Component {
+ public:
+  enum GuideConfigKey { LevelGuideOpen = 0, GameDurationOpen = 1, LevelGuideData = 2, GameDurationData = 3 };
+
+  // The first start-up component created; nullptr before it (or once destroyed).
+  static UserLoginObj* instance() { return s_instance.get(); }
+  static UserLoginObj* Instance() { return instance(); }
+
+  GameConfig gameConfig;              // scene field: loaded from the named config file
+  bool isLoginAfterGameInit = false;  // scene field: wait for the game-init event to log in
+  int _guideIntervalLevel = 0;
+  int _openLevelGuideNum = 0;
+  int _guideIntervalGameDurationGuide = 0;
+  int _curGuideConfigKey = LevelGuideOpen;
+
+  // Becomes the instance if there is none, then (every one) starts the player object and the
+  // configuration requests.
+  void awake() override;
+  // First frame: the silent login, at once or after the game-init event.
+  void start() override;
+  void onDestroy() override;
+
+  // Opens the network-loading dialog and requests the shop configuration and the guide flags.
+  void ConfigCheck();
+  // The silent login finished.
+  void OnLoginCallback(bool isSuccess);
+
+ private:
+  void QuiteLoginLastUser();
+  static inline eng::Ref<UserLoginObj> s_instance;
+};

@@ -1,0 +1,114 @@
+#include "economy/GameWallet.h"
+
+#include <charconv>
+
+#include "economy/GameManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+
+namespace {
+const bool kResetRegistered = (eng::Engine::addResetHook(&GameWallet::resetStatics), true);
+}
+
+void GameWallet::resetStatics() {
+  Instance = nullptr;
+  lifetimeGold = IdleFloat();
+  tg = IdleFloat();
+  tp = IdleFloat();
+  td = 0;
+  tt = 0;
+}
+
+void GameWallet::totalGold(IdleFloat v) {
+  if (v > tg) lifetimeGold = lifetimeGold + (v - tg);
+  tg = v;
+}
+
+void GameWallet::totalPrestige(IdleFloat v) {
+  tp = v;
+  if (Instance) Instance->OnPrestigeChange();
+}
+
+void GameWallet::totalDiamonds(std::int32_t v) {
+  td = v;
+  if (Instance) Instance->OnDiamondChange();
+}
+
+void GameWallet::totalTokens(std::int64_t v) {
+  tt = v;
+  if (Instance) Instance->OnTokensChange();
+}
+
+void GameWallet::buy(IdleFloat gold) {
+  totalGold(tg - gold);
+  OnBuy();
+}
+
+void GameWallet::buy(IdleFloat gold, IdleFloat prestige) {
+  totalGold(tg - gold);
+  totalPrestige(tp - prestige);
+  OnBuy();
+}
+
+bool GameWallet::canBuy(IdleFloat gold, IdleFloat prestige) {
+  if (gold > tg) return false;
+  return prestige <= tp;
+}
+
+void GameWallet::awake() {
+  Instance = this;
+  load();
+}
+
+void GameWallet::load() {
+  totalGold(IdleFloat::load(key, IdleFloat(1.0f)));
+  lifetimeGold = IdleFloat::load(lifetimeKey, IdleFloat(0.0f));
+  totalPrestige(IdleFloat::load(prestigeKey, IdleFloat(0.0f)));
+  totalDiamonds(0);  // the balance arrives from the account's back-end
+  const std::string text = eng::Prefs::GetString(tokensKey, "0");
+  std::int64_t tokens = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), tokens);
+  if (ec != std::errc() || ptr != text.data() + text.size()) {
+    eng::Log::warning("GameWallet: stored tokens \"" + text + "\" are not a whole number; using 0");
+    tokens = 0;
+  }
+  totalTokens(tokens);
+}
+
+void GameWallet::start() {
+  if (GameManager* gm = GameManager::Instance) {
+    manager_ = gm;
+    saveId_ = gm->OnSave.add([this] { save(); });
+    claimId_ = gm->OnClaim.add([this] { claim(); });
+  } else {
+    eng::Log::warning("GameWallet: no GameManager in the scene; the wallet is not saved");
+  }
+}
+
+void GameWallet::update() {
+  if (eng::Text* t = prestigeText.get()) t->text = tp.ToString3();
+}
+
+void GameWallet::onDestroy() {
+  if (GameManager* gm = manager_.get()) {
+    gm->OnSave.remove(saveId_);
+    gm->OnClaim.remove(claimId_);
+  }
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameWallet::save() {
+  IdleFloat::save(tg, key);
+  IdleFloat::save(lifetimeGold, lifetimeKey);
+  IdleFloat::save(tp, prestigeKey);
+  eng::Prefs::SetInt(diamondKey, td);
+  eng::Prefs::SetString(tokensKey, std::to_string(tt));
+}
+
+void GameWallet::claim() {
+  IdleFloat::deleteKey(key);
+  IdleFloat::deleteKey(lifetimeKey);
+  IdleFloat::deleteKey(prestigeKey);
+}

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/render/Renderable.h"
 #include "engine/core/Math.h"
 #include "engine/render/SpriteRef.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderable {
  public:
   SpriteRef sprite;
   Color color = Color::white();
@@ -30,6 +30,11 @@ class SpriteRenderer : public Component {
   Color getColor(std::string_view name, Color fallback = Color::white()) const;
   float getFloat(std::string_view name, float fallback = 0) const;
   bool hasColor(std::string_view name) const { return colors_.count(std::string(name)) > 0; }
+
+  // Size drawn in world units, object scale applied.
+  Vec2 worldSize() const;
+  int drawOrder() const override { return sortingOrder; }
+  void draw(Renderer& renderer, const Camera& camera) override;
 
  private:
   std::map<std::string, Color> colors_;

@@ -1,0 +1,29 @@
+#include "engine/render/RenderSystem.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+Renderer* RenderSystem::install(Engine& engine, bool headless, int width, int height) {
+  std::unique_ptr<Renderer> made;
+  if (!headless) {
+    made = Renderer::createWindowed("Plume Gala", width, height);
+    if (!made) Log::warning("No window could be opened; drawing offscreen");
+  }
+  if (!made) made = Renderer::createHeadless(width, height);
+  if (!made) return nullptr;
+  std::shared_ptr<Renderer> renderer(std::move(made));
+  Screen::setSize(renderer->width(), renderer->height());
+  engine.addSystem(FrameStage::Render, [renderer] {
+    Screen::setSize(renderer->width(), renderer->height());
+    renderer->renderFrame();
+  });
+  return renderer.get();
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Rect layout of UI objects. The rect fields live in Transform::rect: a rect's corners sit at its
+// anchors (fractions of the parent's rect) plus the offsets that the anchored position, size
+// delta and pivot give; localPosition (x, y) moves it further and localScale scales it and its
+// children around its pivot. A root canvas covers the screen in canvas units.
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiFrame.h"
+
+namespace eng {
+
+class Canvas;
+
+class RectTransform {
+ public:
+  // The child's frame inside its parent's frame.
+  static UiFrame childFrame(const UiFrame& parent, const Transform& child);
+  // The frame of a root canvas covering `size` canvas units.
+  static UiFrame canvasFrame(Vec2 size, Vec2 pivot);
+  // The frame of any object: through its parents up to its root canvas (without a canvas, the
+  // screen in pixels stands in for it).
+  static UiFrame frame(const GameObject* g);
+
+  // The rect in the object's own units, the pivot at (0, 0) (its width and height are its size).
+  static Rect rect(const GameObject* g) { return frame(g).local; }
+  static Vec2 size(const GameObject* g);
+  // The rect in its canvas's units (lower-left origin, y up).
+  static Rect worldRect(const GameObject* g) { return frame(g).world(); }
+  // The rect on the screen, in pixels from the lower-left corner (as touches are given).
+  static Rect screenRect(const GameObject* g);
+  static Vec2 screenCenter(const GameObject* g);
+  // Sets the size delta so the rect gets this size under its current anchors.
+  static void setSize(GameObject* g, Vec2 size);
+  // The outermost canvas above (or on) the object; nullptr outside any canvas.
+  static Canvas* rootCanvas(const GameObject* g);
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiPainter.h"
+
+namespace eng {
+
+float Text::preferredWidth() const { return Fonts::measure(text, fontSize).x; }
+
+float Text::preferredHeight() const { return Fonts::measure(text, fontSize).y; }
+
+void Text::paint(UiPainter& painter, const Rect& rect) {
+  const Color c = shownColor();
+  if (text.empty() || c.a <= 0) return;
+  int px = static_cast<int>(std::lround(fontSize * painter.scale() * painter.elementScale));
+  if (px < 1) return;
+  SDL_FRect box = painter.toPixels(rect);
+  int wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? static_cast<int>(std::floor(box.w)) : 0;
+  if (wrap < 0) wrap = 0;
+  int lineAlign = static_cast<int>(anchorX(alignment) * 2);
+  Renderer::TextImage img = painter.renderer().text(text, px, wrap, lineAlign);
+  if (!img.texture) return;
+  float x = box.x + (box.w - img.w) * anchorX(alignment);
+  float y = box.y + (box.h - img.h) * anchorY(alignment);
+  painter.renderer().drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, c);
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "engine/ui/UiSystem.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiPainter.h"
+
+namespace eng {
+
+void UiSystem::install(Engine& engine) {
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    Engine::addResetHook([] { EventSystem::current()->resetState(); });
+  }
+  EventSystem::current()->resetState();
+  InputSystem::install(engine);
+  engine.addSystem(FrameStage::Input, [] {
+    for (Canvas* c : CanvasTraversal::rootCanvases()) c->syncRect();
+    EventSystem::current()->process();
+  });
+  Renderer::setUiPass(&UiSystem::drawUi);
+}
+
+void UiSystem::drawUi(Renderer& renderer) {
+  const float h = static_cast<float>(Screen::height());
+  for (Canvas* canvas : CanvasTraversal::rootCanvases()) {
+    canvas->syncRect();
+    UiPainter painter(renderer, canvas->scaleFactor(), h);
+    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f) {
+      for (const auto& c : g.components()) {
+        auto* gr = dynamic_cast<Graphic*>(c.get());
+        if (!gr || gr->destroyRequested() || !gr->isActiveAndEnabled()) continue;
+        painter.elementScale = std::fabs(f.scale.y);
+        gr->paint(painter, f.world());
+      }
+      return true;
+    });
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line: --headless, --frames N, --script FILE, --data-dir DIR,
+// --screenshot FILE, --scene NAME (and --help).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<int> frames;  // stop after this many frames; absent: run until quit
+  std::string script;         // input script to play
+  std::string dataDir;        // settings store folder; empty: the user's data folder
+  std::string screenshot;     // PNG written after the last frame
+  std::string scene;          // first scene; empty: build index 0
+  bool help = false;
+
+  // Parses the arguments after the program name; false with `error` on an unknown option, a
+  // missing value or a bad number. Both "--frames 10" and "--frames=10" are accepted.
+  static bool parse(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+  static bool parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+  static const char* usage();
+};
+
+}  // namespace eng

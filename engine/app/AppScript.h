@@ -1,0 +1,28 @@
+#pragma once
+// Input scripts for headless runs, one command a line ('#' starts a comment):
+//   tap PATH          tap the object at this scene path (e.g. Canvas/Panel/Buy)
+//   tap X Y           tap a screen point
+//   key NAME          press a key (escape is the back key)
+//   wait SECONDS      run frames for this many seconds of frame time
+//   frames N          run N frames
+//   pause / resume    the app goes to the background / comes back
+//   clock +SECONDS    move the device clock (also -SECONDS; a suffix s, m, h or d may follow)
+//   screenshot FILE   write a PNG of the last frame
+//   quit              end the run
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/ScriptCommand.h"
+
+namespace eng {
+
+class AppScript {
+ public:
+  // False with "line N: reason" in `error` at the first bad line; `out` holds nothing then.
+  static bool parse(std::string_view text, std::vector<ScriptCommand>& out, std::string& error);
+  // Reads and parses a file; errors read "FILE:N: reason" or "FILE: cannot be read".
+  static bool load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error);
+};
+
+}  // namespace eng

@@ -45,6 +45,7 @@ void SDataManager::EnsureResetHook() {
     holder().reset();
     _options.clear();
     _needFlushData = false;
+    _flushCount = 0;
   });
 }
 
@@ -79,6 +80,7 @@ void SDataManager::Update() {
   }
   if (_needFlushData) {
     _needFlushData = false;
+    ++_flushCount;
     eng::Prefs::Save();
   }
 }

@@ -25,6 +25,8 @@ class SDataManager {
 
   static void NeedFlushData();
   static bool needFlushData() { return _needFlushData; }
+  // How often the frame step has flushed the store since the engine started (diagnostics).
+  static int FlushCount() { return _flushCount; }
 
   // Creates, registers and loads an option of type T under `name`.
   template <class T> static SDataOption<T>* AddOption(std::string name) {
@@ -62,5 +64,6 @@ class SDataManager {
 
   static inline std::vector<std::unique_ptr<ISDataOption>> _options;
   static inline bool _needFlushData = false;
+  static inline int _flushCount = 0;
   bool _isInit = false;
 };

@@ -86,7 +86,7 @@ bool SDateManager::DecodeRecord(const std::string& stored, GameTimeData& out) {
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  if (fields.size() < 4) return true;  // fewer fields: the defaults stand
+  if (fields.size() < 4) return false;  // a damaged text: the caller keeps the defaults
   std::int64_t values[4];
   for (int i = 0; i < 4; ++i) {
     const std::string& f = fields[static_cast<std::size_t>(i)];

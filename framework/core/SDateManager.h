@@ -67,7 +67,8 @@ class SDateManager {
   bool isInit() const { return _isInit; }
 
   // The record as stored (Base64 of the four numbers joined by ","), and its reading: an empty
-  // text reads as the defaults; false when the first four fields are not all integers.
+  // text reads as the defaults; false (out unchanged) when the text does not hold four fields
+  // or the first four are not all integers.
   static std::string EncodeRecord(const GameTimeData& data);
   static bool DecodeRecord(const std::string& stored, GameTimeData& out);
 

@@ -1,0 +1,218 @@
+// The player object and the singleton base: one-time start-up in order, the frame step only after
+// it, registrations that call at once, the time source, resume and quit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Platform.h"
+#include "engine/input/Screen.h"
+#include "engine/store/Prefs.h"
+#include "framework/core/SDataManager.h"
+#include "framework/core/SDateManager.h"
+#include "framework/core/SPlayer.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class SPlayerTest : public pgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SPlayer::hooks().hadInitNtpTime = [this] { return ntpKnown; };
+    SPlayer::hooks().currentNtpTime = [this] { return ntpMillis; };
+  }
+  bool ntpKnown = false;
+  std::int64_t ntpMillis = 1'767'225'600'999;  // 2026-01-01 00:00:00.999 UTC
+};
+
+TEST_F(SPlayerTest, CheckInitRunsItsStepsOnceAndInOrder) {
+  eng::Platform::set(eng::Platform::Android);
+  eng::Log::setStackTrace(eng::LogLevel::Info, eng::StackTrace::Full);
+  eng::Log::setStackTrace(eng::LogLevel::Error, eng::StackTrace::Full);
+  std::vector<std::string> seen;
+  SPlayer::hooks().sdkGameInit = [&] {
+    // The SDK starts first: nothing else of the start-up has happened yet.
+    seen.push_back("sdk");
+    EXPECT_EQ(eng::Log::stackTrace(eng::LogLevel::Info), eng::StackTrace::Full);
+    EXPECT_FALSE(SDataManager::instance().isInit());
+    EXPECT_FALSE(SDateManager::instance().isInit());
+  };
+  SPlayer* player = SPlayer::instance();
+  player->CheckInit();
+  player->CheckInit();
+  EXPECT_EQ(seen, std::vector<std::string>{"sdk"});
+  EXPECT_TRUE(player->isInit());
+  EXPECT_EQ(eng::Log::stackTrace(eng::LogLevel::Info), eng::StackTrace::None);
+  EXPECT_EQ(eng::Log::stackTrace(eng::LogLevel::Error), eng::StackTrace::Full);  // left as it was
+  EXPECT_EQ(eng::Screen::sleepTimeout(), eng::SleepTimeout::NeverSleep);
+  EXPECT_EQ(eng::Screen::targetFrameRate(), 60);
+  EXPECT_TRUE(SDataManager::instance().isInit());
+  EXPECT_TRUE(SDateManager::instance().isInit());
+  // The first time request goes out on the clock's first second tick, answered by the player.
+  EXPECT_EQ(SDateManager::instance().requestCount(), 0);
+  frames(2, 0.5f);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 1);
+}
+
+TEST_F(SPlayerTest, DesktopKeepsStackTraces) {
+  eng::Log::setStackTrace(eng::LogLevel::Info, eng::StackTrace::Full);
+  SPlayer::instance()->CheckInit();
+  EXPECT_EQ(eng::Log::stackTrace(eng::LogLevel::Info), eng::StackTrace::Full);
+}
+
+TEST_F(SPlayerTest, IPhoneLogsExceptionsAgainAsErrors) {
+  eng::Platform::set(eng::Platform::IPhone);
+  SPlayer::instance()->CheckInit();
+  eng::LogCapture log;
+  eng::Log::exception("boom");
+  ASSERT_EQ(log.count(eng::LogLevel::Error), 1);
+  for (const auto& line : log.lines())
+    if (line.level == eng::LogLevel::Error) {
+      EXPECT_EQ(line.message.rfind("VeloException->boom\n", 0), 0u);
+    }
+}
+
+TEST_F(SPlayerTest, FrameStepDoesNothingBeforeCheckInit) {
+  SPlayer* player = SPlayer::instance();
+  int fired = 0;
+  SPlayer::timer().SetTimer(0.1f, [&] { ++fired; });
+  SDataManager::NeedFlushData();
+  frames(10, 0.5f);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 0);
+  EXPECT_TRUE(SDataManager::needFlushData());
+
+  player->CheckInit();
+  frames(1, 0.5f);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(SDataManager::needFlushData());
+}
+
+TEST_F(SPlayerTest, TimerRunsOnUnscaledTime) {
+  SPlayer::instance()->CheckInit();
+  eng::Time::setTimeScale(0);
+  int fired = 0;
+  SPlayer::timer().SetTimer(1.0f, [&] { ++fired; });
+  frames(4, 0.25f);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SPlayerTest, RegistrationsCallAtOnceWhenTheStateIsReached) {
+  bool iapReady = false, shopReady = false;
+  SPlayer::hooks().iapInitialised = [&] { return iapReady; };
+  SPlayer::hooks().shopConfigInit = [&] { return shopReady; };
+  using Register = void (SPlayer::Listener::*)(const void*, SPlayer::Listener::Action);
+  struct Case {
+    const char* name;
+    Register reg;
+    SPlayer::EventType event;
+    std::function<void()> reach;  // reaches the state and raises its event
+  };
+  const Case cases[] = {
+      {"game init", &SPlayer::Listener::OnGameInitFinish, SPlayer::EventType::OnGameInitFinish,
+       [] { SPlayer::instance()->OnGameInitFinish(); }},
+      {"store ready", &SPlayer::Listener::OnIAPInitFinish, SPlayer::EventType::OnIAPInitFinish,
+       [&] {
+         iapReady = true;
+         SPlayer::listener().EmitEvent(SPlayer::EventType::OnIAPInitFinish);
+       }},
+      {"shop config", &SPlayer::Listener::OnGetShopConfigFinish, SPlayer::EventType::OnGetShopConfigFinish,
+       [&] {
+         shopReady = true;
+         SPlayer::listener().EmitEvent(SPlayer::EventType::OnGetShopConfigFinish);
+       }},
+  };
+  for (const Case& c : cases) {
+    int early = 0, late = 0;
+    int ownerEarly = 0, ownerLate = 0;
+    (SPlayer::listener().*c.reg)(&ownerEarly, [&] { ++early; });
+    EXPECT_EQ(early, 0) << c.name;  // stored, waiting
+    c.reach();  // the state is reached and its event raised
+    EXPECT_EQ(early, 1) << c.name;
+    (SPlayer::listener().*c.reg)(&ownerLate, [&] { ++late; });
+    EXPECT_EQ(late, 1) << c.name;  // ran at once
+    SPlayer::listener().EmitEvent(c.event);
+    EXPECT_EQ(late, 1) << c.name;   // and was not stored
+    EXPECT_EQ(early, 2) << c.name;  // the stored one stays registered
+    SPlayer::RemoveAllListener(&ownerEarly);
+    SPlayer::listener().EmitEvent(c.event);
+    EXPECT_EQ(early, 2) << c.name;
+  }
+}
+
+TEST_F(SPlayerTest, InstanceIsPersistentAndRecreatedAfterDestroy) {
+  SPlayer* first = SPlayer::instance();
+  EXPECT_EQ(SPlayer::instance(), first);
+  EXPECT_EQ(first->gameObject()->name, "SPlayer");
+  EXPECT_EQ(first->gameObject()->scene(), &engine->persistentScene());
+
+  eng::Destroy(first->gameObject());
+  frames(1);
+  SPlayer* second = SPlayer::instance();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gameObject()->name, "SPlayer");
+  EXPECT_FALSE(second->isInit());
+
+  // One that a scene makes by itself does not become the instance.
+  eng::GameObject* own = eng::CreateObject("Mine");
+  SPlayer* mine = own->addComponent<SPlayer>();
+  EXPECT_NE(SPlayer::instance(), mine);
+}
+
+TEST_F(SPlayerTest, ClockGetsTheSdkTimeInWholeSecondsOrZero) {
+  SPlayer::instance()->CheckInit();
+  frames(2, 0.5f);  // first request: no network time yet
+  EXPECT_EQ(SDateManager::instance().curTime(), 0);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 1);
+
+  ntpKnown = true;
+  frames(2, 0.5f);  // second request, one second later
+  EXPECT_EQ(SDateManager::instance().curTime(), 1'767'225'600);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 12);
+}
+
+TEST_F(SPlayerTest, WithoutNetworkTimeRequestsGetNoAnswer) {
+  ntpKnown = true;
+  SPlayer::useNetworkTime = false;
+  SPlayer::instance()->CheckInit();
+  frames(10, 0.5f);
+  EXPECT_EQ(SDateManager::instance().curTime(), 0);
+  EXPECT_GE(SDateManager::instance().requestCount(), 3);
+}
+
+TEST_F(SPlayerTest, ResumeForcesPendingSavesAndAsksForTheTimeAtOnce) {
+  SPlayer::instance()->CheckInit();
+  auto* option = SDataManager::AddOption<int>("opt");
+  option->data = 3;
+  option->SetDirty();
+  engine->pause(true);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 0);  // pausing does nothing
+  engine->pause(false);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 1);  // asked at once
+  EXPECT_FALSE(eng::Prefs::HasKey("opt"));
+  frames(1, 0.01f);
+  EXPECT_TRUE(eng::Prefs::HasKey("opt"));  // due on the next frame, not after 10 s
+}
+
+TEST_F(SPlayerTest, ResumeWithKnownTimeStartsAgainFromTheSdk) {
+  ntpKnown = true;
+  SPlayer::instance()->CheckInit();
+  frames(2, 0.5f);
+  ASSERT_NE(SDateManager::instance().curTime(), 0);
+  engine->pause(true);
+  engine->pause(false);
+  EXPECT_EQ(SDateManager::instance().requestCount(), 11);  // 0, one request, then +10 on the answer
+  EXPECT_TRUE(SDateManager::requestTimeOk());
+}
+
+TEST_F(SPlayerTest, QuitSavesEveryDirtyOption) {
+  SPlayer::instance()->CheckInit();
+  auto* option = SDataManager::AddOption<int>("opt");
+  option->data = 7;
+  option->SetDirty();
+  engine->quit();
+  EXPECT_TRUE(eng::Prefs::HasKey("opt"));
+}
+
+}  // namespace

@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 
 namespace eng {
 namespace {
@@ -17,16 +17,18 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& cache() {
   return clips;
 }
 
+// Empty: the assets folder's audio/.
 std::string& folderSetting() {
-  static std::string folder = [] {
-    const char* src = std::getenv("PG_SOURCE_DIR");
-    return src && *src ? std::string(src) + "/assets/audio" : std::string("assets/audio");
-  }();
+  static std::string folder;
   return folder;
 }
 
+std::filesystem::path folderPath() {
+  return folderSetting().empty() ? Resources::path("audio") : std::filesystem::path(folderSetting());
+}
+
 std::string fileFor(std::string_view name) {
-  std::filesystem::path p(folderSetting());
+  std::filesystem::path p = folderPath();
   p /= std::string(name);
   if (!p.has_extension()) p += ".wav";
   return p.string();
@@ -46,13 +48,16 @@ float wavLength(const std::string& file) {
 }  // namespace
 
 void AudioClip::setFolder(std::string folder) { folderSetting() = std::move(folder); }
-const std::string& AudioClip::folder() { return folderSetting(); }
+std::string AudioClip::folder() { return folderPath().string(); }
 
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view name) {
   auto& clips = cache();
   if (auto it = clips.find(name); it != clips.end()) return it->second;
   const std::string file = fileFor(name);
-  float length = wavLength(file);
+  // Clip names are plain names below the audio folder.
+  const bool plain = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
+  float length = plain ? wavLength(file) : -1;
+  if (!plain) SDL_SetError("not a name inside the audio folder");
   std::shared_ptr<AudioClip> clip;
   if (length < 0) {
     Log::error("Audio clip \"" + std::string(name) + "\" could not be read from " + file + " (" + SDL_GetError() +

@@ -25,9 +25,9 @@ class AudioClip {
   static void clearCache();
   // Frees the samples of cached clips (the mixer is closing); they load again on the next play.
   static void releaseSamples();
-  // Where clips are read from; default: the assets folder's audio/.
+  // Where clips are read from; empty (the default): the assets folder's audio/.
   static void setFolder(std::string folder);
-  static const std::string& folder();
+  static std::string folder();
 
   // `file` empty: a silent clip.
   AudioClip(std::string name, float length, std::string file);

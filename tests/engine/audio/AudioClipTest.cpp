@@ -16,7 +16,6 @@ class AudioClipTest : public pgtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    eng::AudioClip::setFolder((pgtest::sourceDir() / "assets" / "audio").string());
     eng::AudioClip::clearCache();
   }
   void TearDown() override {
@@ -32,7 +31,8 @@ TEST_F(AudioClipTest, LoadsTheShippedClipsWithTheirLengthsAndCachesThem) {
     float seconds;
   };
   // The generator's lengths (tools/gen_audio).
-  const Case cases[] = {{"coin", 0.35f}, {"buy", 0.3f}, {"click", 0.06f}, {"levelup", 0.9f}, {"music_main", 8.0f}};
+  const Case cases[] = {{"coin", 0.35f}, {"buy", 0.3f}, {"click", 0.06f}, {"levelup", 0.9f}, {"music_main", 8.0f},
+                        {"coin.wav", 0.35f}};
   eng::LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,6 +46,8 @@ TEST_F(AudioClipTest, LoadsTheShippedClipsWithTheirLengthsAndCachesThem) {
 
 TEST_F(AudioClipTest, MissingFileLogsOnceAndGivesASilentClipWithALength) {
   eng::LogCapture log;
+  EXPECT_TRUE(eng::AudioClip::load("../audio/coin")->isSilent());  // only names below the folder
+  log.clear();
   auto a = eng::AudioClip::load("no_such_sound");
   auto b = eng::AudioClip::load("no_such_sound");
   EXPECT_EQ(a, b);

@@ -187,8 +187,8 @@ void Input::beginFrame() {
         (press ? keyDown_ : keyUp_)[k] = true;
       }
     } else if (p.kind == Kind::Move) {
-      // A move after this frame's release waits, so the release is seen where it happened.
-      if (buttonChanged[0] && up_[0]) break;
+      // A move after this frame's press or release waits, so the touch is seen where it changed.
+      if (buttonChanged[0]) break;
       mouse_ = p.pos;
     } else {
       text_ += p.text;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+namespace {
+
+class InputTest : public uitest::UiTest {};
+
+TEST_F(InputTest, InjectedTapIsAPressThenAReleaseAsOneTouch) {
+  EXPECT_EQ(eng::Input::touchCount(), 0);
+  eng::Input::injectTap(100, 200);
+  frames(1);
+  EXPECT_TRUE(eng::Input::getMouseButtonDown(0));
+  EXPECT_EQ(eng::Input::touchCount(), 1);
+  EXPECT_EQ(eng::Input::getTouch(0).phase, eng::TouchPhase::Began);
+  EXPECT_EQ(eng::Input::getTouch(0).position, (eng::Vec2{100, 200}));
+  EXPECT_EQ(eng::Input::mousePosition(), (eng::Vec3{100, 200, 0}));
+  frames(1);
+  EXPECT_FALSE(eng::Input::getMouseButtonDown(0));
+  EXPECT_TRUE(eng::Input::getMouseButtonUp(0));
+  EXPECT_EQ(eng::Input::getTouch(0).phase, eng::TouchPhase::Ended);
+  frames(1);
+  EXPECT_EQ(eng::Input::touchCount(), 0);
+  EXPECT_TRUE(eng::Input::idle());
+}
+
+TEST_F(InputTest, TwoTapsQueuedTogetherAreSeenOneAfterTheOther) {
+  eng::Input::injectTap(10, 10);
+  eng::Input::injectTap(50, 60);
+  int downs = 0, ups = 0;
+  eng::Vec2 lastDown{};
+  for (int i = 0; i < 6; ++i) {
+    frames(1);
+    if (eng::Input::getMouseButtonDown(0)) {
+      ++downs;
+      lastDown = eng::Input::getTouch(0).position;
+    }
+    if (eng::Input::getMouseButtonUp(0)) ++ups;
+  }
+  EXPECT_EQ(downs, 2);
+  EXPECT_EQ(ups, 2);
+  EXPECT_EQ(lastDown, (eng::Vec2{50, 60}));
+}
+
+TEST_F(InputTest, EscapeIsTheBackKeyAndKeysLastOneFrame) {
+  eng::Input::injectKey(eng::KeyCode::Escape);
+  frames(1);
+  EXPECT_TRUE(eng::Input::getKeyDown(eng::KeyCode::Escape));
+  EXPECT_TRUE(eng::Input::getKey(eng::KeyCode::Escape));
+  EXPECT_TRUE(eng::Input::anyKeyDown());
+  frames(1);
+  EXPECT_FALSE(eng::Input::getKeyDown(eng::KeyCode::Escape));
+  EXPECT_TRUE(eng::Input::getKeyUp(eng::KeyCode::Escape));
+  EXPECT_FALSE(eng::Input::getKey(eng::KeyCode::Escape));
+  EXPECT_EQ(eng::keyCodeFromName("Escape"), eng::KeyCode::Escape);
+  EXPECT_EQ(eng::keyCodeFromName("F5"), eng::KeyCode::F5);
+  EXPECT_EQ(eng::keyCodeFromName("Q"), eng::KeyCode::Q);
+  EXPECT_EQ(eng::keyCodeFromName("Nope"), eng::KeyCode::None);
+}
+
+TEST_F(InputTest, SdlEventsBecomeTouchesFromTheLowerLeft) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 30;
+  e.button.y = 900;  // SDL counts from the top
+  eng::Input::handleSdlEvent(e);
+  frames(1);
+  EXPECT_TRUE(eng::Input::getMouseButtonDown(0));
+  EXPECT_EQ(eng::Input::getTouch(0).position, (eng::Vec2{30, 60}));
+}
+
+TEST_F(InputTest, DeviceDefaults) {
+  EXPECT_EQ(eng::Input::acceleration(), (eng::Vec3{0, 0, -1}));
+  EXPECT_EQ(eng::Screen::width(), 540);
+  EXPECT_EQ(eng::Screen::height(), 960);
+  EXPECT_EQ(eng::Screen::safeArea(), (eng::Rect{0, 0, 540, 960}));
+  eng::Screen::setSafeArea({0, 40, 540, 880});
+  EXPECT_EQ(eng::Screen::safeArea().height, 880);
+  eng::Screen::setSleepTimeout(eng::SleepTimeout::NeverSleep);
+  EXPECT_EQ(eng::Screen::sleepTimeout(), eng::SleepTimeout::NeverSleep);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+namespace {
+
+bool near(SDL_Color c, int r, int g, int b, int tol = 4) {
+  return std::abs(c.r - r) <= tol && std::abs(c.g - g) <= tol && std::abs(c.b - b) <= tol;
+}
+
+::testing::AssertionResult isColour(SDL_Color c, int r, int g, int b) {
+  if (near(c, r, g, b)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel is (" << int(c.r) << ", " << int(c.g) << ", " << int(c.b)
+                                       << "), expected (" << r << ", " << g << ", " << b << ")";
+}
+
+class UiDrawTest : public uitest::UiTest {};
+
+TEST_F(UiDrawTest, ImageLandsWhereItsRectSaysUnderTheScaler) {
+  eng::GameObject* c = canvas();
+  // 100 × 100 units at the lower-left corner: pixels 0..93.75 from the bottom-left of 540 × 960.
+  eng::Image* img = image(c, "red", {0, 0}, {100, 100}, {1, 0, 0, 1});
+  img->gameObject()->transform.rect.anchorMin = img->gameObject()->transform.rect.anchorMax = {0, 0};
+  img->gameObject()->transform.rect.pivot = {0, 0};
+  frames(1);
+  EXPECT_TRUE(isColour(renderer->readPixel(2, 957), 255, 0, 0));
+  EXPECT_TRUE(isColour(renderer->readPixel(92, 867), 255, 0, 0));
+  EXPECT_FALSE(near(renderer->readPixel(96, 957), 255, 0, 0)) << "right of the rect";
+  EXPECT_FALSE(near(renderer->readPixel(2, 864), 255, 0, 0)) << "above the rect";
+}
+
+TEST_F(UiDrawTest, LaterSiblingCoversTheEarlierAndCanvasesDrawBySortOrder) {
+  eng::GameObject* top = canvas("Top", 10);
+  eng::GameObject* base = canvas("Base", 0);
+  image(base, "blue", {0, 0}, {200, 200}, {0, 0, 1, 1});
+  image(base, "green", {50, 0}, {200, 200}, {0, 1, 0, 1});
+  image(top, "white", {0, 300}, {100, 100}, {1, 1, 1, 1});
+  image(base, "black", {0, 300}, {200, 200}, {0, 0, 0, 1});
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 - 80, 512), 0, 0, 255));
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + 20, 512), 0, 255, 0)) << "the later sibling is on top";
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 812), 255, 255, 255)) << "the higher canvas is on top, made first or not";
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + 80, 812), 0, 0, 0));
+}
+
+TEST_F(UiDrawTest, InactiveAndTransparentElementsDrawNothing) {
+  eng::GameObject* c = canvas();
+  image(c, "blue", {0, 0}, {200, 200}, {0, 0, 1, 1});
+  image(c, "hidden", {0, 0}, {200, 200}, {1, 0, 0, 1})->gameObject()->setActive(false);
+  image(c, "clear", {0, 0}, {200, 200}, {1, 0, 0, 0});
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 0, 0, 255));
+}
+
+TEST_F(UiDrawTest, TextIsDrawnInsideItsRect) {
+  eng::GameObject* c = canvas();
+  image(c, "bg", {0, 0}, {576, 1024}, {0, 0, 0, 1});
+  auto* t = rect(c, "label", {0, 0}, {300, 60})->addComponent<eng::Text>();
+  t->text = "Plume 123";
+  t->fontSize = 40;
+  t->color = {1, 1, 1, 1};
+  t->alignment = eng::TextAnchor::MiddleCenter;
+  frames(1);
+  // Count lit pixels inside the text's rect and outside it.
+  const float s = 960.0f / 1024.0f;
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 960; y += 2) {
+    for (int x = 0; x < 540; x += 2) {
+      SDL_Color p = renderer->readPixel(x, y);
+      if (p.r < 128) continue;
+      float cx = x / s, cy = (960 - y) / s;
+      bool in = cx >= 138 - 2 && cx <= 438 + 2 && cy >= 482 - 2 && cy <= 542 + 2;
+      (in ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiDrawTest, UnchangedTextIsNotRasterisedAgain) {
+  eng::GameObject* c = canvas();
+  auto* t = rect(c, "label", {0, 0}, {300, 60})->addComponent<eng::Text>();
+  t->text = "1.5K";
+  frames(1);
+  long after1 = renderer->textRasterizations();
+  EXPECT_EQ(after1, 1);
+  t->color.a = 0.5f;  // a fade changes the tint, not the glyphs
+  frames(5);
+  EXPECT_EQ(renderer->textRasterizations(), after1);
+  t->text = "1.6K";
+  frames(1);
+  EXPECT_EQ(renderer->textRasterizations(), after1 + 1);
+}
+
+struct FillCase {
+  const char* what;
+  eng::Image::FillMethod method;
+  int origin;
+  float amount;
+  eng::Vec2 litPoint, darkPoint;  // offsets from the image's centre, canvas units
+};
+
+class FilledImage : public UiDrawTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FilledImage, ShowsOnlyTheFilledPart) {
+  const FillCase& fc = GetParam();
+  eng::GameObject* c = canvas();
+  image(c, "bg", {0, 0}, {576, 1024}, {0, 0, 0, 1});
+  eng::Image* img = image(c, "bar", {0, 0}, {400, 400}, {1, 1, 1, 1});
+  img->type = eng::Image::Type::Filled;
+  img->fillMethod = fc.method;
+  img->fillOrigin = fc.origin;
+  img->fillAmount = fc.amount;
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + fc.litPoint.x, 512 + fc.litPoint.y), 255, 255, 255)) << fc.what;
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + fc.darkPoint.x, 512 + fc.darkPoint.y), 0, 0, 0)) << fc.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilledImage,
+    ::testing::Values(
+        FillCase{"horizontal from the left", eng::Image::FillMethod::Horizontal, 0, 0.25f, {-150, 0}, {-20, 0}},
+        FillCase{"horizontal from the right", eng::Image::FillMethod::Horizontal, 1, 0.25f, {150, 0}, {20, 0}},
+        FillCase{"vertical from the bottom", eng::Image::FillMethod::Vertical, 0, 0.5f, {0, -100}, {0, 100}},
+        FillCase{"vertical from the top", eng::Image::FillMethod::Vertical, 1, 0.5f, {0, 100}, {0, -100}},
+        // From the bottom, clockwise: the first quarter is the lower-left quadrant.
+        FillCase{"radial, a quarter", eng::Image::FillMethod::Radial360, 0, 0.25f, {-100, -100}, {100, 100}},
+        FillCase{"radial, three quarters", eng::Image::FillMethod::Radial360, 0, 0.75f, {100, 100}, {100, -100}},
+        FillCase{"radial, full", eng::Image::FillMethod::Radial360, 0, 1.0f, {100, -100}, {250, 0}}));
+
+TEST_F(UiDrawTest, RawImageWithoutTextureDrawsItsColour) {
+  eng::GameObject* c = canvas();
+  auto* raw = rect(c, "raw", {0, 0}, {100, 100})->addComponent<eng::RawImage>();
+  raw->color = {0, 1, 1, 1};
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 0, 255, 255));
+}
+
+}  // namespace

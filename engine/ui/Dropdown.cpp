@@ -31,7 +31,7 @@ int Dropdown::clampValue(int v) const {
 }
 
 void Dropdown::setValueWithoutNotify(int v) {
-  value_ = clampValue(v);
+  value_ = options.empty() ? v : clampValue(v);  // options may follow (scene data); start clamps
   refreshShownValue();
 }
 

@@ -29,10 +29,24 @@ add_library(PG::pcre2 ALIAS PkgConfig::PCRE2)
 # comes as source among the package's examples, compiled here from the installed package.
 find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui)
 find_library(IMGUI_LIBRARY imgui)
-find_file(IMGUI_SDLRENDERER_SRC imgui_impl_sdlrenderer2.cpp
+# Debian 1.86 names the file imgui_impl_sdlrenderer.cpp; later releases add a "2".
+find_file(IMGUI_SDLRENDERER_SRC NAMES imgui_impl_sdlrenderer2.cpp imgui_impl_sdlrenderer.cpp
           PATHS /usr/share/doc/libimgui-dev /usr/share/imgui /usr/include/imgui
           PATH_SUFFIXES backends examples/backends)
 add_library(pg_imgui INTERFACE)
-target_include_directories(pg_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR})
+target_include_directories(pg_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR} ${IMGUI_INCLUDE_DIR}/backends)
 target_link_libraries(pg_imgui INTERFACE ${IMGUI_LIBRARY} PG::sdl)
+# The renderer backend, compiled from the installed package as its own small library (its code is
+# not ours, so our warning flags do not apply). It links the ImGui library after itself.
+if(IMGUI_SDLRENDERER_SRC)
+  add_library(pg_imgui_sdlrenderer STATIC ${IMGUI_SDLRENDERER_SRC})
+  target_include_directories(pg_imgui_sdlrenderer SYSTEM PUBLIC ${IMGUI_INCLUDE_DIR} ${IMGUI_INCLUDE_DIR}/backends)
+  target_compile_options(pg_imgui_sdlrenderer PRIVATE -w)
+  # Debian builds ImGui against the system stb library (font packing and rasterising).
+  find_library(STB_LIBRARY stb)
+  target_link_libraries(pg_imgui_sdlrenderer PUBLIC ${IMGUI_LIBRARY} ${STB_LIBRARY} PG::sdl)
+  target_link_libraries(pg_imgui INTERFACE pg_imgui_sdlrenderer)
+else()
+  message(WARNING "Dear ImGui's SDL renderer backend source was not found; the debug UI will not link")
+endif()
 add_library(PG::imgui ALIAS pg_imgui)

@@ -46,7 +46,10 @@ LoadContext::Step LoadContext::at(std::string_view key) {
 }
 
 LoadContext::Step LoadContext::at(std::size_t index) {
-  path_.push_back("[" + std::to_string(index) + "]");
+  std::string step(1, '[');
+  step += std::to_string(index);
+  step += ']';
+  path_.push_back(std::move(step));
   return Step(*this);
 }
 

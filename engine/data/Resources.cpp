@@ -4,7 +4,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/data/Template.h"
@@ -59,10 +59,13 @@ std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std
     error = name + ": file not found";
     return std::nullopt;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
+  std::string text;
+  in.seekg(0, std::ios::end);
+  text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0, std::ios::beg);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   try {
-    return nlohmann::json::parse(buf.str(), nullptr, true, /*ignore_comments=*/true);
+    return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const nlohmann::json::parse_error& e) {
     error = name + ": bad JSON: " + e.what();
     return std::nullopt;

@@ -1,5 +1,8 @@
 #include "engine/data/SceneLoader.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/NodeBuilder.h"
@@ -96,6 +99,28 @@ bool SceneLoader::check(std::string_view relativePath, std::string& error) {
     if (ctx.failed()) error = ctx.error();
   }
   return error.empty();
+}
+
+std::vector<std::string> SceneLoader::checkAll(const std::vector<std::string>& folders) {
+  std::vector<std::string> errors;
+  for (const auto& folder : folders) {
+    std::error_code ec;
+    const auto dir = Resources::path(folder);
+    std::vector<std::string> files;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+      const std::string rel = std::filesystem::relative(it->path(), Resources::root()).generic_string();
+      if (rel != "scenes/index.json") files.push_back(rel);
+    }
+    if (ec) errors.push_back(Resources::displayName(folder) + ": cannot be listed: " + ec.message());
+    std::sort(files.begin(), files.end());
+    for (const auto& rel : files) {
+      std::string error;
+      if (!check(rel, error)) errors.push_back(error);
+    }
+  }
+  return errors;
 }
 
 GameObject* Instantiate(const Template& tmpl, GameObject* parent) {

@@ -14,9 +14,9 @@
 // A template instance:
 //   { "template": "Prefab/Row", "name": ..., "active": ..., "tag": ..., "transform": {...},
 //     "rect": {...}, "set": { override, ... }, "children": [ node, ... ] }
-// builds the template's tree, then applies the instance's own keys to its root (transform and
-// rect partially: only the keys given change), then the "set" overrides in file order, then
-// appends "children". Override keys:
+// builds the template's tree (its own references resolved within it), then applies the
+// instance's own keys to its root (transform and rect partially: only the keys given change),
+// then the "set" overrides, then appends "children" (and "components", if given). Override keys:
 //   "child/path:Type.field": value   a registered field (or "enabled") of the first component of
 //                                    that type on the object at child/path ("" = the instance root)
 //   "child/path": { "active": b, "name": s, "tag": s, "rect": {...}, "transform": {...} }
@@ -26,6 +26,9 @@
 // whole file is built, within the file where they are written: in a scene from the roots
 // ("Canvas/Panel/Button"), in a template from its root ("bg/title"; "" or "." is the root).
 // Values given by an instance's "set" are written in the outer file and use its paths.
+//
+// Keys of one JSON object apply in name order, not file order; no key of this format depends on
+// another key of the same object.
 //
 // Loading fails as a whole with one error line "file: json.path: reason" (unknown type or field,
 // wrong value kind, missing reference or template, bad JSON), and builds nothing.
@@ -52,6 +55,9 @@ class SceneLoader {
   // Validates a scene or template file (path relative to assets/, with ".json") without waking
   // anything: false with the error text.
   static bool check(std::string_view relativePath, std::string& error);
+  // Checks every .json file below these folders of assets/ (e.g. {"scenes", "Prefab"}; the build
+  // index is skipped) and returns one error line per bad file, none when all load.
+  static std::vector<std::string> checkAll(const std::vector<std::string>& folders);
   // The build index from assets/scenes/index.json; empty (and `error` set) when unreadable.
   static std::vector<std::string> readBuildIndex(std::string& error);
 };

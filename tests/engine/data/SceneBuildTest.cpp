@@ -181,12 +181,13 @@ TEST_F(SceneBuild, OverrideReplacesATemplatesReferenceList) {
   write("Prefab/Group.json", R"({ "name": "G", "components": [ { "type": "Probe", "targets": ["a", "b", "a"] } ],
       "children": [ { "name": "a" }, { "name": "b" } ] })");
   writeScene("Main", R"({ "name": "X" },
-                        { "template": "Prefab/Group", "set": { ":Probe.targets": ["X"] } })");
+                        { "template": "Prefab/Group", "set": { ":Probe.targets": ["X", "X", "G/b", "X"] } })");
   ASSERT_TRUE(load("Main"));
   Probe* g = comp("G");
   ASSERT_TRUE(g);
-  ASSERT_EQ(g->targets.size(), 1u);
+  ASSERT_EQ(g->targets.size(), 4u);
   EXPECT_EQ(g->targets[0].get(), engine->find("X"));
+  EXPECT_EQ(g->targets[2].get(), engine->find("G/b"));
 }
 
 TEST_F(SceneBuild, AwakeRunsInFileOrderAfterTheWholeSceneIsBuilt) {
@@ -281,6 +282,13 @@ TEST_F(SceneBuild, CheckValidatesWithoutWaking) {
   EXPECT_FALSE(eng::SceneLoader::check("scenes/Bad.json", error));
   EXPECT_EQ(error, R"(assets/scenes/Bad.json: objects[0].components[0].target: reference to a missing object "Nope")");
   EXPECT_FALSE(eng::SceneLoader::check("scenes/None.json", error));
+
+  write("scenes/index.json", R"(["Main"])");
+  write("Prefab/Sub/Broken.json", R"({ "name": "x", "colour": 1 })");
+  EXPECT_EQ(eng::SceneLoader::checkAll({"scenes", "Prefab"}),
+            (std::vector<std::string>{
+                R"(assets/scenes/Bad.json: objects[0].components[0].target: reference to a missing object "Nope")",
+                R"(assets/Prefab/Sub/Broken.json: unknown key "colour" of an object)"}));
   EXPECT_TRUE(awakeLog().empty());
   EXPECT_TRUE(engine->activeScene().roots().empty());
 }

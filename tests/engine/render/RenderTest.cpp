@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextMesh.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// An offscreen 540 × 960 frame with a camera at the origin (10 units up and down: 48 px per unit)
+// and a folder of test pictures as the assets root.
+class WorldRender : public pgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    renderer = eng::RenderSystem::install(*engine, true, 540, 960);
+    ASSERT_NE(renderer, nullptr);
+    camera = engine->createObject("Main Camera")->addComponent<eng::Camera>();
+    camera->gameObject()->tag = "MainCamera";
+    camera->backgroundColor = eng::Color::black();
+    oldRoot = eng::Resources::root();
+    eng::Resources::setRoot(dir.path());
+    eng::Sprites::clear();
+    writePicture();
+  }
+  void TearDown() override {
+    eng::Resources::setRoot(oldRoot);
+    eng::Sprites::clear();
+    EngineTest::TearDown();
+  }
+  // ima/halves.png: 200 × 100, red on the left half, blue on the right.
+  void writePicture() {
+    std::filesystem::create_directories(dir.path() / "ima");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 100, 100}, right{100, 0, 100, 100};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir.path() / "ima/halves.png").c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  eng::SpriteRenderer* sprite(const char* name, eng::Vec3 pos, eng::SpriteRef ref, eng::Color c = eng::Color::white()) {
+    eng::GameObject* g = engine->createObject(name);
+    g->transform.localPosition = pos;
+    auto* r = g->addComponent<eng::SpriteRenderer>();
+    r->sprite = std::move(ref);
+    r->color = c;
+    return r;
+  }
+  // The pixel at a world point.
+  SDL_Color at(float x, float y) {
+    eng::Vec3 s = camera->worldToScreenPoint({x, y, 0});
+    return renderer->readPixel(static_cast<int>(s.x), static_cast<int>(960 - s.y));
+  }
+
+  eng::Renderer* renderer = nullptr;
+  eng::Camera* camera = nullptr;
+  pgtest::TempDir dir;
+  std::filesystem::path oldRoot;
+};
+
+TEST_F(WorldRender, CameraShowsElevenAndAQuarterUnitsAcrossAPortraitScreen) {
+  EXPECT_FLOAT_EQ(camera->pixelsPerUnit(), 48);
+  EXPECT_FLOAT_EQ(camera->worldToScreenPoint({5.625f, 10, 0}).x, 540);
+  EXPECT_FLOAT_EQ(camera->worldToScreenPoint({5.625f, 10, 0}).y, 960);
+  camera->gameObject()->transform.localPosition = {1, 2, -10};
+  eng::Vec3 w = camera->screenToWorldPoint({100, 700, 0});
+  eng::Vec3 back = camera->worldToScreenPoint(w);
+  EXPECT_NEAR(back.x, 100, 1e-3);
+  EXPECT_NEAR(back.y, 700, 1e-3);
+  EXPECT_NEAR(camera->worldToViewportPoint({1, 2, 0}).x, 0.5f, 1e-6);
+  EXPECT_EQ(eng::Camera::main(), camera);
+}
+
+TEST_F(WorldRender, PictureIsDrawnAtItsObjectAtOneHundredPixelsPerUnit) {
+  // 200 × 100 pixels = 2 × 1 units, centred at (1, 1).
+  sprite("halves", {1, 1, 0}, "ima/halves.png");
+  frames(1);
+  SDL_Color left = at(0.5f, 1), right = at(1.5f, 1), outside = at(2.2f, 1);
+  EXPECT_GT(left.r, 200);
+  EXPECT_LT(left.b, 50);
+  EXPECT_GT(right.b, 200);
+  EXPECT_LT(right.r, 50);
+  EXPECT_LT(outside.r + outside.b, 20);
+  EXPECT_EQ(eng::Sprites::nativeSize("ima/halves.png"), (eng::Vec2{200, 100}));
+}
+
+TEST_F(WorldRender, FlipAndNegativeScaleMirrorThePicture) {
+  eng::SpriteRenderer* r = sprite("halves", {0, 0, 0}, "ima/halves.png");
+  r->flipX = true;
+  frames(1);
+  EXPECT_GT(at(-0.5f, 0).b, 200) << "flipped: blue on the left";
+  r->flipX = false;
+  r->gameObject()->transform.localScale = {-1, 1, 1};
+  frames(1);
+  EXPECT_GT(at(-0.5f, 0).b, 200) << "negative scale mirrors too";
+}
+
+TEST_F(WorldRender, SortingOrderThenNearerZDrawsOnTop) {
+  sprite("front-by-order", {0, 0, 5}, "shape:box", {0, 1, 0, 1})->sortingOrder = 2;
+  sprite("back-by-order", {0, 0, -5}, "shape:box", {1, 0, 0, 1})->sortingOrder = 1;
+  frames(1);
+  EXPECT_GT(at(0, 0).g, 200) << "the higher sorting order wins over a nearer z";
+
+  sprite("far", {3, 0, 2}, "shape:box", {1, 0, 0, 1});
+  sprite("near", {3, 0, 1}, "shape:box", {0, 0, 1, 1});
+  sprite("farther", {3, 0, 9}, "shape:box", {0, 1, 0, 1});
+  frames(1);
+  SDL_Color c = at(3, 0);
+  EXPECT_GT(c.b, 200) << "same order: the nearer z is drawn last";
+  EXPECT_LT(c.r + c.g, 20);
+}
+
+TEST_F(WorldRender, TintEffectBlendsNearToFarColourUpTheSprite) {
+  eng::SpriteRenderer* r = sprite("town", {0, 0, 0}, "shape:box");
+  r->size = {4, 8};  // y from -4 to 4
+  r->effect = "tint";
+  r->setColor("_NearColor", {1, 0, 0, 1});
+  r->setColor("_FarColor", {0, 0, 1, 1});
+  r->setFloat("_Near", -2);
+  r->setFloat("_Far", 2);
+  frames(1);
+  SDL_Color low = at(0, -3.5f), mid = at(0, 0), high = at(0, 3.5f);
+  EXPECT_GT(low.r, 240);
+  EXPECT_LT(low.b, 15);
+  EXPECT_GT(high.b, 240);
+  EXPECT_LT(high.r, 15);
+  EXPECT_NEAR(mid.r, 128, 20);
+  EXPECT_NEAR(mid.b, 128, 20);
+
+  r->effect = "plain";
+  frames(1);
+  SDL_Color plain = at(0, -3.5f);
+  EXPECT_GT(plain.g, 240) << "plain ignores the tint properties";
+}
+
+TEST_F(WorldRender, InactiveAndTransparentSpritesAreNotDrawn) {
+  sprite("hidden", {0, 0, 0}, "shape:box")->gameObject()->setActive(false);
+  sprite("clear", {0, 0, 0}, "shape:box", {1, 1, 1, 0});
+  frames(1);
+  SDL_Color c = at(0, 0);
+  EXPECT_LT(c.r + c.g + c.b, 10);
+}
+
+TEST_F(WorldRender, TextMeshIsDrawnAroundItsPoint) {
+  auto* t = engine->createObject("label")->addComponent<eng::TextMesh>();
+  t->text = "Bakery";
+  t->fontSize = 40;
+  t->characterSize = 0.1f;  // 0.4 units a line
+  frames(1);
+  int lit = 0;
+  for (float x = -2; x <= 2; x += 0.05f)
+    for (float y = -0.3f; y <= 0.3f; y += 0.05f) lit += at(x, y).r > 128;
+  EXPECT_GT(lit, 10);
+  EXPECT_LT(at(0, 2).r, 10);
+}
+
+TEST_F(WorldRender, ScreenshotWritesTheFrameAsPng) {
+  sprite("halves", {0, 0, 0}, "ima/halves.png");
+  frames(1);
+  std::string path = (dir.path() / "shot.png").string();
+  ASSERT_TRUE(eng::Screenshot::write(path));
+  SDL_Surface* s = IMG_Load(path.c_str());
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, 540);
+  EXPECT_EQ(s->h, 960);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + 480 * rgba->pitch + 250 * 4;  // left of the centre
+  EXPECT_GT(p[0], 200);
+  EXPECT_LT(p[2], 50);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(s);
+
+  eng::LogCapture log;
+  EXPECT_FALSE(eng::Screenshot::write((dir.path() / "no/such/dir/x.png").string()));
+  EXPECT_TRUE(log.contains("not written"));
+}
+
+TEST(ScreenshotWithoutRenderer, FailsWithALogLine) {
+  eng::Log::setConsole(false);
+  eng::LogCapture log;
+  EXPECT_FALSE(eng::Screenshot::write("/tmp/never.png"));
+  EXPECT_TRUE(log.contains("no renderer"));
+  eng::Log::setConsole(true);
+}
+
+class Particles : public WorldRender {};
+
+TEST_F(Particles, BurstsLiveTheirLifetimeAndSteadyEmissionFollowsTheRate) {
+  auto* ps = engine->createObject("sparks")->addComponent<eng::ParticleSystem>();
+  ps->startLifetime = 0.5f;
+  ps->maxParticles = 8;
+  ps->emit(5);
+  EXPECT_EQ(ps->particleCount(), 5);
+  ps->emit(5);
+  EXPECT_EQ(ps->particleCount(), 8) << "capped at maxParticles";
+  frames(1, 0.25f);
+  EXPECT_EQ(ps->particleCount(), 8);
+  frames(1, 0.3f);
+  EXPECT_EQ(ps->particleCount(), 0);
+
+  ps->maxParticles = 100;
+  ps->startLifetime = 10;
+  ps->emissionRate = 20;
+  ps->play();
+  frames(10, 0.1f);
+  EXPECT_NEAR(ps->particleCount(), 20, 2);
+  ps->stop();
+  frames(10, 0.1f);
+  EXPECT_NEAR(ps->particleCount(), 20, 2) << "stopping keeps the living particles";
+  ps->clear();
+  EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(Particles, ParticlesAreDrawnInTheirColour) {
+  auto* ps = engine->createObject("sparks")->addComponent<eng::ParticleSystem>();
+  ps->startSpeed = 0;
+  ps->startSize = 1;
+  ps->startColor = {0, 1, 0, 1};
+  ps->emit(1);
+  frames(1);
+  EXPECT_GT(at(0, 0).g, 100);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the framework's UI scene components ("UIManager", "HideGo", "CommonTips") with the
+// component registry.
+void RegisterFrameworkUi();

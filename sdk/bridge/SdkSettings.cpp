@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "sdk/bridge/SdkStatics.h"
 
@@ -91,7 +90,6 @@ const SdkSettings& SdkSettings::Current() {
     s.loaded = std::make_unique<SdkSettings>(parse(j));
   } catch (const std::exception& e) {
     s.failure = "SDK settings " + path.string() + ": " + e.what();
-    eng::Log::error(*s.failure);
     throw std::runtime_error(*s.failure);
   }
   return *s.loaded;

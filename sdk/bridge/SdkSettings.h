@@ -36,10 +36,11 @@ class SdkSettings {
   int defaultProductId = 0;
   std::string defaultPrivacyUrl, defaultTermsUrl, defaultH5TssUrl;
 
-  // The loaded settings; throws std::runtime_error (with the reason) when the file is missing or
-  // malformed, which makes the simulation bridge unavailable.
+  // The loaded settings; throws std::runtime_error (with the file and the reason) when the file
+  // is missing or malformed, which makes the simulation bridge unavailable. A failure is kept:
+  // the file is not read again until SetFile.
   static const SdkSettings& Current();
-  // The loaded settings, or nullptr (after one logged error) when they cannot be read.
+  // The loaded settings, or nullptr when they cannot be read.
   static const SdkSettings* TryCurrent();
   // Where the settings are read from; a relative path is tried from the working folder, then
   // from the folder that holds the assets folder. Clears what was loaded.

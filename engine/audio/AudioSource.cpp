@@ -33,6 +33,14 @@ float AudioSource::effectiveVolume(float scale) const {
 void AudioSource::Play() {
   AudioDevice::stop(main_.voice);
   mainPlaying_ = false;
+  if (!isActiveAndEnabled()) {
+    if (!warnedDisabled_) {
+      warnedDisabled_ = true;
+      Log::warning("AudioSource on \"" + (gameObject() ? gameObject()->path() : std::string("?")) +
+                   "\" is disabled and cannot play");
+    }
+    return;
+  }
   if (!clip) {
     if (!warnedNoClip_) {
       warnedNoClip_ = true;
@@ -56,7 +64,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
-  if (!oneShot) return;
+  if (!oneShot || !isActiveAndEnabled()) return;
   std::erase_if(oneShots_, [t = now()](const Playing& p) { return !p.live(t); });
   Playing p{oneShot, now(), false, volumeScale, {}};
   p.voice = AudioDevice::play(oneShot->chunk(), false, effectiveVolume(volumeScale));

@@ -19,12 +19,13 @@ class AudioSource : public Component {
   // Plays the clip when the component is enabled (the scene starts, its object is activated).
   bool playOnAwake = true;
 
-  // Plays the clip from its start, replacing what the main clip was playing. Without a clip it
-  // logs a warning once and stays silent.
+  // Plays the clip from its start, replacing what the main clip was playing. Without a clip, or
+  // while the source is disabled or its object inactive, it logs a warning once and stays silent.
   void Play();
   // Stops the main clip and every one-shot.
   void Stop();
-  // Plays a clip once on top of the main clip, at volume × this source's volume.
+  // Plays a clip once on top of the main clip, at volume × this source's volume (nothing while
+  // disabled).
   void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1.0f);
   // True while the main clip plays (until its length has passed, or until stopped when looping)
   // or while a one-shot plays.
@@ -51,6 +52,7 @@ class AudioSource : public Component {
   Playing main_;
   bool mainPlaying_ = false;
   bool warnedNoClip_ = false;
+  bool warnedDisabled_ = false;
   float appliedVolume_ = -1;  // last source × listener volume pushed to the mixer
 };
 

@@ -46,6 +46,7 @@ void registerPhysicsComponents() {
       .field("drag", &Rigidbody2D::drag)
       .field("angularDrag", &Rigidbody2D::angularDrag)
       .field("freezeRotation", &Rigidbody2D::freezeRotation)
+      .field("simulated", &Rigidbody2D::simulated)
       .field("velocity", &Rigidbody2D::velocity)
       .field("angularVelocity", &Rigidbody2D::angularVelocity);
   auto box = r.add<BoxCollider2D>("BoxCollider2D");

@@ -55,11 +55,13 @@ void Rigidbody2D::awake() {
 }
 
 void Rigidbody2D::onEnable() {
-  if (body_) body_->SetEnabled(true);
+  if (body_) body_->SetEnabled(simulated);
+  appliedEnabled_ = simulated;
 }
 
 void Rigidbody2D::onDisable() {
   if (body_) body_->SetEnabled(false);
+  appliedEnabled_ = false;
 }
 
 void Rigidbody2D::onDestroy() {
@@ -108,6 +110,10 @@ void Rigidbody2D::refreshMass() {
 }
 
 void Rigidbody2D::pushConfig() {
+  if (appliedEnabled_ != simulated) {
+    body_->SetEnabled(simulated);
+    appliedEnabled_ = simulated;
+  }
   if (appliedType_ != bodyType) {
     body_->SetType(toB2(bodyType));
     appliedType_ = bodyType;
@@ -147,7 +153,7 @@ void Rigidbody2D::pushToBody() {
 }
 
 void Rigidbody2D::pullFromBody() {
-  if (!body_) return;
+  if (!body_ || !simulated) return;
   const b2Vec2 v = body_->GetLinearVelocity();
   velocity = lastVelocity_ = Vec2{v.x, v.y};
   angularVelocity = lastAngularVelocity_ = body_->GetAngularVelocity() * kRadToDeg;

@@ -25,6 +25,9 @@ class Rigidbody2D : public Component {
   float drag = 0.0f;           // linear damping
   float angularDrag = 0.05f;   // angular damping
   bool freezeRotation = false;
+  // Off: the body takes no part in the physics (no gravity, no contacts) and leaves the transform
+  // to game code, until switched on again.
+  bool simulated = true;
   Vec2 velocity{};             // units per second; read after a step, write to set it
   float angularVelocity = 0;   // degrees per second, counter-clockwise positive
 
@@ -68,6 +71,7 @@ class Rigidbody2D : public Component {
   RigidbodyType2D appliedType_ = RigidbodyType2D::Dynamic;
   float appliedMass_ = -1;
   bool appliedFreeze_ = false;
+  bool appliedEnabled_ = true;
 };
 
 // World rotation about z of an object (its own and its parents' local z angles) and its inverse.

@@ -198,7 +198,11 @@ void DebugGui::runWindows() {
       if (!w.options.decorations)
         flags |= ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove;
       const std::string title = w.name + "##" + std::to_string(w.id);
-      if (ImGui::Begin(title.c_str(), nullptr, flags)) draw();
+      // A bare window puts its widgets at exactly the pixels asked for.
+      if (!w.options.decorations) ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+      const bool open = ImGui::Begin(title.c_str(), nullptr, flags);
+      if (!w.options.decorations) ImGui::PopStyleVar();
+      if (open) draw();
       ImGui::End();
     } else {
       draw();

@@ -74,6 +74,12 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
   obj->setActive(false);
   EXPECT_FALSE(s->isPlaying());
 
+  eng::LogCapture log;
+  s->Play();  // an inactive source stays silent
+  s->PlayOneShot(s->clip);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(log.countContaining("is disabled and cannot play"), 1);
+
   s->playOnAwake = false;
   obj->setActive(true);
   EXPECT_FALSE(s->isPlaying());

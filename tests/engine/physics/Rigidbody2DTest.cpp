@@ -127,6 +127,19 @@ TEST_F(Rigidbody2DTest, BodyUnderARotatedParentKeepsWorldRotation) {
   EXPECT_NEAR(child->transform.localEulerAngles.z, 45.0f, 1e-2);
 }
 
+TEST_F(Rigidbody2DTest, UnsimulatedBodyLeavesTheTransformToGameCode) {
+  auto* rb = body("parcel", {0, 3, 0});
+  rb->simulated = false;
+  second();
+  EXPECT_FLOAT_EQ(rb->gameObject()->transform.localPosition.y, 3);
+  rb->gameObject()->transform.localPosition = {2, 5, 0};  // carried by its bird
+  second();
+  rb->simulated = true;  // released: falls from where it was carried
+  second();
+  EXPECT_NEAR(rb->gameObject()->transform.localPosition.x, 2, 1e-4);
+  EXPECT_NEAR(rb->gameObject()->transform.localPosition.y, 5 - 9.81f * 0.02f * 0.02f * 1275, 1e-3);
+}
+
 TEST_F(Rigidbody2DTest, InactiveBodyDoesNotMove) {
   auto* rb = body("box");
   rb->gameObject()->setActive(false);

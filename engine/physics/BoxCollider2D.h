@@ -9,7 +9,7 @@ class BoxCollider2D : public Collider2D {
   Vec2 size{1, 1};
 
  protected:
-  std::unique_ptr<b2Shape> makeShape(Vec2 scale, Vec2 center) const override;
+  std::unique_ptr<b2Shape> makeShape(Vec2 scale, Vec2 center, float angle) const override;
   Vec2 shapeParams() const override { return size; }
 };
 

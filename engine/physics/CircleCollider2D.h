@@ -9,7 +9,7 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
 
  protected:
-  std::unique_ptr<b2Shape> makeShape(Vec2 scale, Vec2 center) const override;
+  std::unique_ptr<b2Shape> makeShape(Vec2 scale, Vec2 center, float angle) const override;
   Vec2 shapeParams() const override { return {radius, 0}; }
 };
 

@@ -58,13 +58,26 @@ void Collider2D::syncOwnBody() {
 
 void Collider2D::sync() {
   if (!registered_ || !PhysicsWorld::exists()) return;
-  Rigidbody2D* rb = getComponent<Rigidbody2D>();
-  if (rb && !rb->body()) rb = nullptr;
+  Rigidbody2D* rb = gameObject()->getComponentInParent<Rigidbody2D>();
+  if (rb && (!rb->body() || !rb->isActiveAndEnabled())) rb = nullptr;
   const Vec3 s3 = gameObject()->lossyScale();
   const Vec2 scale{s3.x, s3.y};
-  const bool same = built_ && onBody_ == rb && (rb || ownBody_) && builtOffset_ == offset && builtScale_ == scale &&
-                    builtParams_ == shapeParams() && builtTrigger_ == isTrigger && builtFriction_ == friction &&
-                    builtBounciness_ == bounciness;
+  // Where the shape sits in its body's frame: at the offset on the body's own object, or, on a
+  // child, at the child's place relative to the body's object.
+  Vec2 center{offset.x * scale.x, offset.y * scale.y};
+  float angle = 0;
+  if (rb && rb->gameObject() != gameObject()) {
+    const float bodyRot = worldRotationZ(rb->gameObject()) * kDegToRad;
+    angle = worldRotationZ(gameObject()) * kDegToRad - bodyRot;
+    const Vec2 d = gameObject()->position().xy() - rb->gameObject()->position().xy();
+    const float c = std::cos(-bodyRot), s = std::sin(-bodyRot);
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    center = Vec2{d.x * c - d.y * s, d.x * s + d.y * c} +
+             Vec2{center.x * ca - center.y * sa, center.x * sa + center.y * ca};
+  }
+  const bool same = built_ && onBody_ == rb && (rb || ownBody_) && builtCenter_ == center && builtAngle_ == angle &&
+                    builtScale_ == scale && builtParams_ == shapeParams() && builtTrigger_ == isTrigger &&
+                    builtFriction_ == friction && builtBounciness_ == bounciness;
   if (same) {
     if (!rb) syncOwnBody();
     return;
@@ -90,14 +103,15 @@ void Collider2D::sync() {
     body = ownBody_;
   }
   built_ = true;
-  builtOffset_ = offset;
+  builtCenter_ = center;
+  builtAngle_ = angle;
   builtScale_ = scale;
   builtParams_ = shapeParams();
   builtTrigger_ = isTrigger;
   builtFriction_ = friction;
   builtBounciness_ = bounciness;
   onBody_ = rb;
-  std::unique_ptr<b2Shape> shape = makeShape(scale, Vec2{offset.x * scale.x, offset.y * scale.y});
+  std::unique_ptr<b2Shape> shape = makeShape(scale, center, angle);
   if (!shape) return;  // zero size: nothing to touch
   b2FixtureDef def;
   def.shape = shape.get();

@@ -1,7 +1,7 @@
 #pragma once
-// Base of the 2D colliders: a shape on the Rigidbody2D of the same object, or, without one, on a
-// static body of its own that follows the object's transform. The shape is rebuilt whenever its
-// fields or the object's scale change.
+// Base of the 2D colliders: a shape on the nearest Rigidbody2D of the object or its parents, or,
+// without one, on a static body of its own that follows the object's transform. The shape is
+// rebuilt whenever its fields, the object's scale or its place under the body change.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -36,9 +36,9 @@ class Collider2D : public Component {
   void bodyGone();
 
  protected:
-  // The shape in body coordinates, `center` its middle, the object's scale applied; null for a
-  // degenerate shape (zero size), which then has no fixture.
-  virtual std::unique_ptr<b2Shape> makeShape(Vec2 scale, Vec2 center) const = 0;
+  // The shape in body coordinates, `center` its middle and `angle` (radians) its turn, the
+  // object's scale applied; null for a degenerate shape (zero size), which then has no fixture.
+  virtual std::unique_ptr<b2Shape> makeShape(Vec2 scale, Vec2 center, float angle) const = 0;
   // The subclass's own fields (box: size; circle: radius, 0), compared to know when to rebuild.
   virtual Vec2 shapeParams() const = 0;
 
@@ -49,7 +49,8 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;  // static body of a collider without Rigidbody2D
   Rigidbody2D* onBody_ = nullptr;
   // Fields the fixture was built from.
-  Vec2 builtOffset_{}, builtScale_{}, builtParams_{};
+  Vec2 builtCenter_{}, builtScale_{}, builtParams_{};
+  float builtAngle_ = 0;
   float builtFriction_ = 0, builtBounciness_ = 0;
   bool builtTrigger_ = false;
   bool built_ = false;

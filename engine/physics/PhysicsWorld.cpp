@@ -88,18 +88,18 @@ void PhysicsWorld::step(float dt) {
 }
 
 namespace {
-void tell(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool trigger, bool begin) {
-  Collider2D* self = selfRef.get();
-  if (!self) return;
-  GameObject* obj = self->gameObject();
+// Tells the handlers on one object; `self` is the collider of that object's side of the contact.
+void tellObject(GameObject* obj, const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool trigger,
+                bool begin) {
   if (!obj || !obj->activeInHierarchy()) return;
   std::vector<Ref<Component>> handlers;
   for (auto& c : obj->components())
     if (dynamic_cast<ICollisionHandler2D*>(c.get())) handlers.emplace_back(c.get());
   for (auto& ref : handlers) {
     Component* c = ref.get();
+    Collider2D* self = selfRef.get();
     Collider2D* o = otherRef.get();
-    if (!c || !o || !selfRef || !c->isActiveAndEnabled()) continue;
+    if (!c || !o || !self || !c->isActiveAndEnabled()) continue;
     auto* h = dynamic_cast<ICollisionHandler2D*>(c);
     if (trigger) {
       begin ? h->onTriggerEnter2D(o) : h->onTriggerExit2D(o);
@@ -116,6 +116,19 @@ void tell(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool 
     col.relativeVelocity = ov - sv;
     begin ? h->onCollisionEnter2D(col) : h->onCollisionExit2D(col);
   }
+}
+
+// The collider's own object hears of the contact, and so does its body's object when the collider
+// sits on a child of it.
+void tell(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool trigger, bool begin) {
+  Collider2D* self = selfRef.get();
+  if (!self) return;
+  GameObject* own = self->gameObject();
+  Rigidbody2D* rb = self->attachedRigidbody();
+  GameObject* bodyObj = rb ? rb->gameObject() : nullptr;
+  const Ref<GameObject> bodyRef(bodyObj);
+  tellObject(own, selfRef, otherRef, trigger, begin);
+  if (bodyObj && bodyObj != own && bodyRef) tellObject(bodyRef.get(), selfRef, otherRef, trigger, begin);
 }
 }  // namespace
 

@@ -51,7 +51,7 @@ void Rigidbody2D::awake() {
   lastVelocity_ = velocity;
   lastAngularVelocity_ = angularVelocity;
   // Colliders enabled before this body sat on static bodies of their own; they move over now.
-  for (Collider2D* c : getComponents<Collider2D>()) c->sync();
+  for (Collider2D* c : gameObject()->getComponentsInChildren<Collider2D>(true)) c->sync();
 }
 
 void Rigidbody2D::onEnable() {

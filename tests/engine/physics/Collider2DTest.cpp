@@ -105,6 +105,42 @@ TEST_F(Collider2DTest, TriggerReportsTheOverlapAndLetsTheBodyThrough) {
   EXPECT_EQ(groundLog->seen, std::vector<std::string>({"trigger crate"}));
 }
 
+TEST_F(Collider2DTest, ChildCollidersJoinTheirParentsBodyAtTheirPlace) {
+  eng::GameObject* parent = engine->createObject("cart");
+  parent->transform.localEulerAngles.z = 90;
+  auto* rb = parent->addComponent<eng::Rigidbody2D>();
+  rb->gravityScale = 0;
+  eng::GameObject* child = engine->createObject("wheel", parent);
+  child->transform.localPosition = {1, 0, 0};
+  auto* box = child->addComponent<eng::BoxCollider2D>();
+  box->size = {2, 1};
+  frames(1, 0.02f);
+  ASSERT_NE(box->fixture(), nullptr);
+  EXPECT_EQ(box->attachedRigidbody(), rb);
+  EXPECT_EQ(box->fixture()->GetBody(), rb->body());
+  // Turned with the parent: one wide and two high, around the child's world place (0, 1).
+  b2AABB a = boundsOf(box);
+  EXPECT_NEAR(a.lowerBound.x, -0.5f, 0.02f);
+  EXPECT_NEAR(a.upperBound.x, 0.5f, 0.02f);
+  EXPECT_NEAR(a.lowerBound.y, 0.0f, 0.02f);
+  EXPECT_NEAR(a.upperBound.y, 2.0f, 0.02f);
+}
+
+TEST_F(Collider2DTest, TheBodysObjectHearsOfContactsOfItsChildColliders) {
+  ground(false);
+  eng::GameObject* crate = engine->createObject("crate");
+  crate->transform.localPosition = {0, 2, 0};
+  crate->addComponent<eng::Rigidbody2D>()->freezeRotation = true;
+  auto* log = crate->addComponent<ContactLog>();
+  eng::GameObject* foot = engine->createObject("foot", crate);
+  foot->transform.localPosition = {0, -0.5f, 0};
+  foot->addComponent<eng::BoxCollider2D>()->size = {1, 1};
+  frames(150, 0.02f);
+  EXPECT_NEAR(crate->transform.localPosition.y, 1.0f, 0.03f);  // the foot stands on the ground
+  ASSERT_FALSE(log->seen.empty());
+  EXPECT_EQ(log->seen.front(), "enter ground");
+}
+
 TEST_F(Collider2DTest, ColliderOutlivesItsDestroyedBody) {
   ground(false);
   auto* rb = fallingBox();

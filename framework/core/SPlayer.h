@@ -69,7 +69,8 @@ class SPlayer : public SManager<SPlayer> {
   // Asks the sites of the time list for their "Date" header, one after the other, until one
   // answers; nothing in the game starts it.
   void StartSendTimeRequest();
-  const std::vector<std::string>& timeUrlList() const { return _timeUrlList; }
+  // The sites in order of trial; the one that answered moves to the front.
+  std::vector<std::string>& timeUrlList() { return _timeUrlList; }
   bool isRequesting() const { return _isRequesting; }
 
  private:

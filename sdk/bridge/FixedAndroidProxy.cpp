@@ -90,18 +90,18 @@ bool FixedAndroidProxy::Is(const std::string& key, int intValue, const std::stri
 bool FixedAndroidProxy::Jump(const std::string& key, const std::string&, int) {
   if (key == SdkConst::PRIVACY_CENTER || key == SdkConst::TERMS_USE) {
     std::string* url = key == SdkConst::PRIVACY_CENTER ? &_privacyUrl : &_termsOfUsUrl;
-    if (url->empty()) LoadPageUrls();
+    if (url->empty() && !LoadPageUrls()) return false;
     eng::UrlOpener::open(*url);
   }
   return true;
 }
 
-void FixedAndroidProxy::LoadPageUrls() {
+bool FixedAndroidProxy::LoadPageUrls() {
   const std::string text = Mgr::GetString(SdkConst::JSON_NAME, 0, "");
   const ojson j = ojson::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     eng::Log::error("SDK configuration JSON cannot be parsed; no page opens");
-    return;
+    return false;
   }
   auto read = [&](const char* name) {
     auto it = j.find(name);
@@ -109,6 +109,7 @@ void FixedAndroidProxy::LoadPageUrls() {
   };
   _privacyUrl = read("privacy_url");
   _termsOfUsUrl = read("trems_url");
+  return true;
 }
 
 void FixedAndroidProxy::Set(const std::string&, int, bool, const std::string&, const std::any&) {}

@@ -29,7 +29,8 @@ class FixedAndroidProxy : public IBridge {
   void Do(const std::string& key, int intValue, bool boolValue, const std::string& strValue) override;
   // Ad shows play their callback sequence before returning.
   bool Is(const std::string& key, int intValue, const std::string& strValue) override;
-  // Opens the privacy or terms page of the configuration JSON; the text argument is not used.
+  // Opens the privacy or terms page of the configuration JSON (read once); the text argument is
+  // not used. False only when that JSON cannot be parsed; every other key answers true.
   bool Jump(const std::string& key, const std::string& strValue, int intValue) override;
   void Set(const std::string& key, int intValue, bool boolValue, const std::string& strValue,
            const std::any& anyObject) override;
@@ -100,7 +101,8 @@ class FixedAndroidProxy : public IBridge {
     if (it != list.end()) list.erase(it);
   }
   void PlaySequence(int intValue, std::initializer_list<const std::string*> keys);
-  void LoadPageUrls();
+  // False (logged) when the configuration JSON cannot be parsed.
+  bool LoadPageUrls();
 
   std::vector<SdkAction::OnAction> _onActions;
   std::vector<SdkAction::DoAction> _doActions;

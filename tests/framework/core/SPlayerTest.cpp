@@ -216,3 +216,121 @@ TEST_F(SPlayerTest, QuitSavesEveryDirtyOption) {
 }
 
 }  // namespace
+
+// --- the web-time routine, against small local HTTP servers ---------------------------------------
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Answers every request on 127.0.0.1 with a fixed reply until destroyed.
+class TinyHttpServer {
+ public:
+  explicit TinyHttpServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    ::listen(fd_, 8);
+    thread_ = std::thread([this] {
+      while (true) {
+        int c = ::accept(fd_, nullptr, nullptr);
+        if (c < 0 || stop_) {
+          if (c >= 0) ::close(c);
+          return;
+        }
+        char buf[4096];
+        [[maybe_unused]] auto n = ::recv(c, buf, sizeof buf, 0);
+        [[maybe_unused]] auto w = ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        ++hits;
+        ::close(c);
+      }
+    });
+  }
+  ~TinyHttpServer() {
+    stop_ = true;
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  std::atomic<int> hits{0};
+
+ private:
+  std::string reply_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+std::string reply(const std::string& headers) {
+  return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 2\r\nConnection: close\r\n\r\nok";
+}
+
+class SPlayerWebTimeTest : public SPlayerTest {
+ protected:
+  // Real-time frames until the routine ends (generous deadline).
+  void runUntilDone(SPlayer* player) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (player->isRequesting() && std::chrono::steady_clock::now() < deadline) {
+      engine->frame(0.001f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(player->isRequesting());
+  }
+};
+
+TEST_F(SPlayerWebTimeTest, StopsAtTheFirstSiteWithADateHeaderAndTriesItFirstNextTime) {
+  TinyHttpServer noDate(reply(""));
+  TinyHttpServer dated(reply("Date: Thu, 01 Jan 2026 00:00:30 GMT\r\n"));
+  TinyHttpServer later(reply("Date: Thu, 01 Jan 2026 00:09:00 GMT\r\n"));
+  SPlayer* player = SPlayer::instance();
+  player->CheckInit();
+  player->timeUrlList() = {"http://127.0.0.1:1/", noDate.url(), dated.url(), later.url()};
+
+  eng::LogCapture log;
+  player->StartSendTimeRequest();
+  player->StartSendTimeRequest();
+  EXPECT_TRUE(log.contains("RequestWebTime->Web Time Is Requesting Return!!! "));
+  runUntilDone(player);
+  EXPECT_EQ(SDateManager::instance().curTime(), 1'767'225'630);
+  EXPECT_EQ(later.hits, 0);
+  EXPECT_EQ(noDate.hits, 1);
+  EXPECT_TRUE(log.contains("RequestWebTime->Failed:http://127.0.0.1:1/, error:"));
+  EXPECT_TRUE(log.contains("RequestWebTime->Successful:" + dated.url() + ", timeStamp:1767225630"));
+  EXPECT_EQ(player->timeUrlList().front(), dated.url());
+
+  player->StartSendTimeRequest();
+  runUntilDone(player);
+  EXPECT_EQ(dated.hits, 2);
+  EXPECT_EQ(noDate.hits, 1);  // the answering site was asked first
+}
+
+TEST_F(SPlayerWebTimeTest, NoSiteAnsweringEndsTheRoutineWithoutTime) {
+  TinyHttpServer noDate(reply(""));
+  TinyHttpServer badDate(reply("Date: yesterday\r\n"));
+  SPlayer* player = SPlayer::instance();
+  player->CheckInit();
+  player->timeUrlList() = {noDate.url(), badDate.url()};
+  player->StartSendTimeRequest();
+  runUntilDone(player);
+  EXPECT_EQ(SDateManager::instance().curTime(), 0);
+  EXPECT_EQ(noDate.hits, 1);
+  EXPECT_EQ(badDate.hits, 1);
+}
+
+}  // namespace

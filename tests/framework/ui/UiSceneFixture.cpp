@@ -60,8 +60,9 @@ void UiSceneTest::writeAsset(std::string_view relative, std::string_view text) {
 }
 
 void UiSceneTest::runSeconds(double seconds) {
-  const int n = static_cast<int>(std::lround(seconds / 0.1));
-  frames(n, 0.1f);
+  // Sixteenths of a second add up exactly in float, so timer edges land on known frames.
+  const int n = static_cast<int>(std::lround(seconds * 16));
+  frames(n, 1.0f / 16);
 }
 
 }  // namespace uitest

@@ -20,7 +20,7 @@ class UiSceneTest : public pgtest::EngineTest {
 
   // Writes a file under the test's assets folder ("Prefab/Page.json").
   void writeAsset(std::string_view relative, std::string_view text);
-  // Runs frames of 0.1 s until `seconds` have passed (unscaled).
+  // Runs frames of 1/16 s until `seconds` have passed (unscaled).
   void runSeconds(double seconds);
 
   pgtest::TempDir assets;

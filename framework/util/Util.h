@@ -247,8 +247,10 @@ class Util {
   // Engine reset between tests: switches, sink and formatter back to their start values.
   static void Reset();
 
-  // The shop-configuration cache and the guide flags are added to this class separately
-  // (UtilShopConfig.h / .cpp).
+  // ---------------------------------------------------------------------------------------------
+  // Cached shop configuration and guide flags: their declarations go in this section; their
+  // definitions live in a source file of their own beside Util.cpp.
+  // ---------------------------------------------------------------------------------------------
 
  private:
   template <class T> struct IsOptional : std::false_type {};

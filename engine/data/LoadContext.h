@@ -27,6 +27,10 @@ class LoadContext {
   // error is the one reported). Always returns false.
   bool fail(std::string_view message);
   bool failed() const { return !error_.empty(); }
+  // Adds where the failing part was used from, e.g. " (instance at file: path)".
+  void noteOnError(std::string_view note) {
+    if (failed()) error_ += note;
+  }
   const std::string& error() const { return error_; }
   const std::string& file() const { return file_; }
   std::string jsonPath() const;

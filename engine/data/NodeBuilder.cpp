@@ -65,8 +65,16 @@ std::unique_ptr<GameObject> NodeBuilder::buildInstance(const nlohmann::json& nod
     ctx_.fail(error);
     return nullptr;
   }
+  const bool hadError = ctx_.failed();
   std::unique_ptr<GameObject> root = buildTemplate(*tmpl);
-  if (!root || !readObjectKeys(*root, node, true)) return nullptr;
+  if (!root) {
+    if (!hadError && ctx_.error().rfind(tmpl->file(), 0) == 0) {
+      const std::string where = ctx_.jsonPath();
+      ctx_.noteOnError(" (instance at " + ctx_.file() + (where.empty() ? "" : ": " + where) + ")");
+    }
+    return nullptr;
+  }
+  if (!readObjectKeys(*root, node, true)) return nullptr;
   return root;
 }
 

@@ -46,7 +46,7 @@ TEST_F(SceneLoadErrors, EachKindGivesOneErrorAndBuildsNothing) {
       {"missing template", good + R"(, { "template": "Prefab/Nope" })", "",
        R"(assets/scenes/Bad.json: objects[1]: missing template "Prefab/Nope")"},
       {"bad template content", good + R"(, { "template": "Prefab/Broken" })", "",
-       R"(assets/Prefab/Broken.json: components[0]: unknown component type "Nope")"},
+       R"(assets/Prefab/Broken.json: components[0]: unknown component type "Nope" (instance at assets/scenes/Bad.json: objects[1]))"},
       {"bad JSON", "", R"({ "objects": [ { "name": } ] })", "assets/scenes/Bad.json: bad JSON"},
       {"not a scene", "", R"({ "roots": [] })", R"(assets/scenes/Bad.json: unknown key "roots" of a scene)"},
   };

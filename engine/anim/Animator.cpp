@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <typeindex>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -202,7 +203,9 @@ void Animator::callEvent(const AnimationEvent& ev, const AnimationClip& clip) {
   for (const auto& ref : targets) {
     Component* c = ref.get();
     if (!c || c->destroyRequested()) continue;
-    const TypeInfo* info = Registry::instance().infoOf(*c);
+    // Components made in code carry no type name; their C++ type finds their registration.
+    const TypeInfo* info = c->typeName().empty() ? Registry::instance().find(std::type_index(typeid(*c)))
+                                                 : Registry::instance().infoOf(*c);
     if (info && info->callMethod(*c, ev.function, ev.arg)) received = true;
   }
   const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(ctrl_.get())) + "/" + clip.name + "/" + ev.function;

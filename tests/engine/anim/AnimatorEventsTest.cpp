@@ -62,6 +62,16 @@ TEST_F(AnimatorEventsTest, ArgumentsReachTheMethodsOfTheAnimatorsObject) {
   EXPECT_EQ(probe->calls, Calls({"Hit", "Say hello", "Num 7"}));
 }
 
+TEST_F(AnimatorEventsTest, ComponentsAddedInCodeReceiveByTheirRegisteredType) {
+  eng::GameObject* obj = engine->createObject("coded");
+  auto* p = obj->addComponent<animtest::EventProbe>();  // no type name set
+  obj->addComponent<eng::Animator>()->setController(controller(R"({
+    "clips": [ { "name": "C", "length": 0.2, "events": [ {"time": 0.1, "function": "Hit"} ] } ],
+    "states": [ { "name": "S", "clip": "C" } ] })"));
+  frames(5, 0.05f);
+  EXPECT_EQ(p->calls, Calls({"Hit"}));
+}
+
 TEST_F(AnimatorEventsTest, AHandlerThatSwitchesOrHidesCutsTheRestOfThePass) {
   const char* ctrl = R"({
     "clips": [ { "name": "C", "length": 1,

@@ -173,10 +173,14 @@ class SLockList {
       node = std::move(next);
     }
     list->isLock = false;
-    while (!_delayEventList.empty()) {
-      DelayEventNode queued = std::move(_delayEventList.front());
-      _delayEventList.pop_front();
-      Call(queued.eventType, std::move(queued.action));
+    // Only the calls queued so far: a call whose list is still locked queues itself again and
+    // waits for a later drain instead of spinning here.
+    std::deque<DelayEventNode> queued;
+    queued.swap(_delayEventList);
+    while (!queued.empty()) {
+      DelayEventNode next = std::move(queued.front());
+      queued.pop_front();
+      Call(next.eventType, std::move(next.action));
     }
   }
 

@@ -187,6 +187,25 @@ TEST(SLockListTest, CallDuringAWalkIsQueuedUntilTheNextUnlockedCall) {
   EXPECT_EQ(sum, 11);
 }
 
+TEST(SLockListTest, CallQueuedOnAListLeftLockedWaitsWithoutHanging) {
+  SLockList<int, std::function<int()>> list;
+  Owner o;
+  list.Add(&o, 0, [] { return 1; });
+  list.Add(&o, 1, [] { return 10; });
+  int sum = 0;
+  auto add = [&](const std::function<int()>& cb) { sum += cb(); };
+  for (const auto& cb : list[0]) {
+    (void)cb;
+    break;  // ending a walk early leaves its list locked
+  }
+  list.Call(0, add);
+  list.Call(1, add);  // drains the queue once; the locked call stays queued
+  EXPECT_EQ(sum, 10);
+  for (const auto& cb : list[0]) (void)cb;  // a full walk unlocks
+  list.Call(1, add);
+  EXPECT_EQ(sum, 21);
+}
+
 TEST(SLockListTest, CallSkipsListenersRemovedDuringIt) {
   SLockList<int, std::function<void()>> list;
   Owner o1, o2;

@@ -1,8 +1,15 @@
 // The player object and the singleton base: one-time start-up in order, the frame step only after
-// it, registrations that call at once, the time source, resume and quit.
+// it, registrations that call at once, the time source, resume and quit, and the web-time routine.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Platform.h"
@@ -218,15 +225,6 @@ TEST_F(SPlayerTest, QuitSavesEveryDirtyOption) {
 }  // namespace
 
 // --- the web-time routine, against small local HTTP servers ---------------------------------------
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 

@@ -11,12 +11,15 @@
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/store/Prefs.h"
+#include "framework/core/SDataManager.h"
 #include "framework/core/SDateManager.h"
 #include "framework/core/SPlayer.h"
 #include "framework/shell/GameConfig.h"
 #include "framework/shell/RegisterShell.h"
 #include "framework/shell/UserLoginObj.h"
 #include "sdk/bridge/Mgr.h"
+#include "framework/util/Util.h"
 #include "sdk/bridge/Sdk.h"
 #include "tests/support/EngineFixture.h"
 
@@ -52,6 +55,22 @@ TEST_F(UserLoginObjTest, FirstComponentIsTheInstanceAndEveryOneStartsThePlayerOn
   EXPECT_EQ(log.countContaining("UBridge:clazz: "), 1);
   frames(2);
   EXPECT_EQ(UserLoginObj::instance(), first);
+}
+
+TEST_F(UserLoginObjTest, StartUpRunsTheClockOnTheSdkTimeAndFlushesTheStoreEverySecond) {
+  makeStartup("Login", GameConfig::Load("config/game_config.json"));
+  EXPECT_FALSE(Util::IsLog);  // the simulation's test configuration turns logging off
+  const int flushes = SDataManager::FlushCount();
+  frames(2, 0.5f);  // first second tick: the request is answered from the simulation's clock
+  const auto now = static_cast<std::int64_t>(eng::DeviceClock::nowUtc());
+  EXPECT_NEAR(static_cast<double>(SDateManager::instance().curTime()), static_cast<double>(now), 1.0);
+  SDateManager::GameTimeData stored;
+  ASSERT_TRUE(SDateManager::DecodeRecord(eng::Prefs::GetString("S_GameTimeData"), stored));
+  EXPECT_EQ(stored.time, SDateManager::instance().curTime());
+  EXPECT_EQ(SDataManager::FlushCount(), flushes + 1);
+  frames(6, 0.5f);  // three more seconds: one save and one flush each
+  EXPECT_EQ(SDataManager::FlushCount(), flushes + 4);
+  EXPECT_EQ(SDateManager::instance().data().playTime, 3);
 }
 
 TEST_F(UserLoginObjTest, TheSdkAnswersWithTheInstancesBuildSettings) {

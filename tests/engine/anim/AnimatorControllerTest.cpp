@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/anim/RegisterAnim.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/anim/AnimTestSupport.h"
@@ -103,6 +105,23 @@ TEST_F(AnimatorControllerTest, ShippedToastAnimationsOpenThenCloseOnRequest) {
   EXPECT_NEAR(title->color.a, 0, 1e-4);
   EXPECT_EQ(probe->calls.size(), 2u);  // closed
   EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 0);
+}
+
+// Every controller the game ships loads without an error (clip files of their own sit in anim/clips).
+TEST_F(AnimatorControllerTest, EveryShippedControllerLoads) {
+  const auto folder = pgtest::sourceDir() / "assets" / "anim";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const auto rel = std::filesystem::relative(entry.path(), folder.parent_path()).generic_string();
+    if (rel.rfind("anim/clips/", 0) == 0) continue;
+    SCOPED_TRACE(rel);
+    eng::LogCapture log;
+    EXPECT_NE(eng::AnimatorController::load(rel), nullptr);
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 0) << (log.lines().empty() ? "" : log.lines()[0].message);
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);  // Tips.json at least
 }
 
 TEST_F(AnimatorControllerTest, AnimatorReadsItsFieldsFromSceneData) {

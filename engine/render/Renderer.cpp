@@ -43,7 +43,7 @@ SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), cha
 std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                               SDL_PIXELFORMAT_RGBA32);
+                                               SDL_PIXELFORMAT_ARGB8888);
   if (!r->surface_) {
     Log::error(std::string("Cannot make the offscreen surface: ") + SDL_GetError());
     return nullptr;
@@ -127,15 +127,20 @@ void Renderer::fillRect(const SDL_FRect& r, Color c) {
   SDL_Color s = toSdl(c);
   if (s.a == 0) return;
   SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+  // Opaque fills need no blending, which lets the software renderer fill rows directly.
+  SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* Renderer::shapeTexture(ShapeKind kind, int w, int h) {
+SDL_Texture* Renderer::shapeTexture(ShapeKind kind, int w, int h, Color rgb) {
   if (kind == ShapeKind::Box || kind == ShapeKind::None) return nullptr;
   w = std::clamp(w, 1, 4096);
   h = std::clamp(h, 1, 4096);
-  std::uint64_t key = (static_cast<std::uint64_t>(kind) << 48) | (static_cast<std::uint64_t>(w) << 24) |
-                      static_cast<std::uint64_t>(h);
+  SDL_Color col = toSdl(rgb);
+  std::uint64_t key = (static_cast<std::uint64_t>(kind) << 56) | (static_cast<std::uint64_t>(col.r) << 48) |
+                      (static_cast<std::uint64_t>(col.g) << 40) | (static_cast<std::uint64_t>(col.b) << 32) |
+                      (static_cast<std::uint64_t>(w) << 16) | static_cast<std::uint64_t>(h);
   if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
   if (shapes_.size() > 512) {
     for (auto& [k, t] : shapes_) SDL_DestroyTexture(t);
@@ -155,7 +160,9 @@ SDL_Texture* Renderer::shapeTexture(ShapeKind kind, int w, int h) {
         cov = roundBoxCoverage(x + 0.5f, y + 0.5f, float(w), float(h), r);
       }
       Uint8* p = px + y * s->pitch + x * 4;
-      p[0] = p[1] = p[2] = 255;
+      p[0] = col.r;
+      p[1] = col.g;
+      p[2] = col.b;
       p[3] = static_cast<Uint8>(std::lround(cov * 255));
     }
   }
@@ -174,18 +181,19 @@ void Renderer::drawShape(ShapeKind kind, const SDL_FRect& r, Color c, const SDL_
   float fullW = uv && uv->w > 0 ? r.w / uv->w : r.w;
   float fullH = uv && uv->h > 0 ? r.h / uv->h : r.h;
   int tw = static_cast<int>(std::lround(fullW)), th = static_cast<int>(std::lround(fullH));
-  SDL_Texture* t = shapeTexture(kind, tw, th);
+  SDL_Texture* t = shapeTexture(kind, tw, th, c);
   if (!t) {
     fillRect(r, c);
     return;
   }
+  const Color alphaOnly{1, 1, 1, c.a};
   if (uv) {
     SDL_Rect src{static_cast<int>(std::lround(uv->x * tw)), static_cast<int>(std::lround(uv->y * th)),
                  std::max(1, static_cast<int>(std::lround(uv->w * tw))),
                  std::max(1, static_cast<int>(std::lround(uv->h * th)))};
-    drawTexture(t, &src, r, c);
+    drawTexture(t, &src, r, alphaOnly);
   } else {
-    drawTexture(t, nullptr, r, c);
+    drawTexture(t, nullptr, r, alphaOnly);
   }
 }
 
@@ -242,12 +250,17 @@ void Renderer::drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& ver
                      indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
 }
 
-Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, int wrapWidth, int lineAlign) {
+Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color rgb, int wrapWidth, int lineAlign) {
   if (utf8.empty()) return {};
+  SDL_Color col = toSdl(rgb);
+  col.a = 255;
   std::string key;
-  key.reserve(utf8.size() + 16);
+  key.reserve(utf8.size() + 24);
   key.append(utf8);
   key.push_back('\x1f');
+  key.push_back(static_cast<char>(col.r));
+  key.push_back(static_cast<char>(col.g));
+  key.push_back(static_cast<char>(col.b));
   key.append(std::to_string(pixelSize));
   key.push_back('/');
   key.append(std::to_string(wrapWidth));
@@ -261,7 +274,7 @@ Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, int wra
   entry.lastUsed = frames_;
   if (TTF_Font* font = Fonts::get(pixelSize)) {
     std::string s(utf8);
-    SDL_Color white{255, 255, 255, 255};
+
     bool multiline = s.find('\n') != std::string::npos;
     if (!multiline && wrapWidth > 0) {
       int w = 0, h = 0;
@@ -272,8 +285,8 @@ Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, int wra
                                     : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                      : TTF_WRAPPED_ALIGN_LEFT);
     }
-    SDL_Surface* surf = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), white, std::max(wrapWidth, 0))
-                                  : TTF_RenderUTF8_Blended(font, s.c_str(), white);
+    SDL_Surface* surf = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), col, std::max(wrapWidth, 0))
+                                  : TTF_RenderUTF8_Blended(font, s.c_str(), col);
     ++rasterizations_;
     if (surf) {
       entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surf);

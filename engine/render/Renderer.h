@@ -51,8 +51,9 @@ class Renderer {
   // A drawn shape over `r`; with `uv`, only that part (0..1 of the whole shape, y down) of a
   // shape covering r.w / uv.w × r.h / uv.h pixels.
   void drawShape(ShapeKind kind, const SDL_FRect& r, Color c, const SDL_FRect* uv = nullptr);
-  // Texture of a shape at this pixel size (white, alpha coverage); nullptr for boxes.
-  SDL_Texture* shapeTexture(ShapeKind kind, int w, int h);
+  // Texture of a shape at this pixel size in this colour (its alpha ignored), alpha coverage;
+  // nullptr for boxes. Baking the colour in keeps drawing on the software renderer's fast path.
+  SDL_Texture* shapeTexture(ShapeKind kind, int w, int h, Color rgb = Color::white());
   // The picture stretched over `dst`; `uv` picks a part of it (0..1, y down). Shapes and missing
   // pictures are drawn as their shape (a box for missing ones).
   void drawSprite(const SpriteRef& sprite, const SDL_FRect& dst, Color c, double angle = 0,
@@ -66,12 +67,13 @@ class Renderer {
   SDL_Texture* spriteTexture(const SpriteRef& sprite, int* w = nullptr, int* h = nullptr);
 
   struct TextImage {
-    SDL_Texture* texture = nullptr;  // white glyphs; tint with the colour when drawing
+    SDL_Texture* texture = nullptr;  // glyphs in the text's colour; draw with its alpha only
     int w = 0, h = 0;
   };
-  // The text rasterised at this pixel size, wrapped at wrapWidth pixels (0: only at '\n'), its
-  // lines aligned left (0), centred (1) or right (2).
-  TextImage text(std::string_view utf8, int pixelSize, int wrapWidth = 0, int lineAlign = 0);
+  // The text rasterised at this pixel size in this colour (its alpha ignored), wrapped at
+  // wrapWidth pixels (0: only at '\n'), its lines aligned left (0), centred (1) or right (2).
+  // Cached by all of these: an unchanged text is rasterised once.
+  TextImage text(std::string_view utf8, int pixelSize, Color rgb, int wrapWidth = 0, int lineAlign = 0);
   // How many texts were rasterised since the renderer was made.
   long textRasterizations() const { return rasterizations_; }
   std::size_t cachedTexts() const { return texts_.size(); }

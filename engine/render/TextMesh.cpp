@@ -14,12 +14,12 @@ void TextMesh::draw(Renderer& renderer, const Camera& camera) {
   Vec3 scale = gameObject()->lossyScale();
   int px = static_cast<int>(std::lround(lineHeight() * std::fabs(scale.y) * camera.pixelsPerUnit()));
   if (px < 1) return;
-  Renderer::TextImage img = renderer.text(text, px);
+  Renderer::TextImage img = renderer.text(text, px, color);
   if (!img.texture) return;
   Vec3 at = camera.worldToScreenPoint(gameObject()->position());
   float x = at.x - img.w * anchorX(anchor);
   float y = (Screen::height() - at.y) - img.h * anchorY(anchor);
-  renderer.drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, color);
+  renderer.drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color{1, 1, 1, color.a});
 }
 
 }  // namespace eng

@@ -1,10 +1,25 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace eng {
+
+namespace {
+std::vector<Canvas*>& registry() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::enabledCanvases() { return registry(); }
+
+void Canvas::onEnable() { registry().push_back(this); }
+
+void Canvas::onDisable() { std::erase(registry(), this); }
 
 float Canvas::scaleFactor() const {
   const CanvasScaler* s = getComponent<CanvasScaler>();

@@ -2,6 +2,8 @@
 // The root of a UI tree drawn over the world. Root canvases draw in ascending sortingOrder (then
 // scene order); a canvas inside another draws as part of it. The canvas covers the whole screen:
 // its size in canvas units is the screen size divided by scaleFactor().
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -21,7 +23,12 @@ class Canvas : public Component {
   // A canvas with no canvas above it.
   bool isRootCanvas() const;
 
+  // Every active, enabled canvas, in the order they were enabled.
+  static const std::vector<Canvas*>& enabledCanvases();
+
   void awake() override { syncRect(); }
+  void onEnable() override;
+  void onDisable() override;
   // Writes the canvas's size into its rect fields, so readers of its rect see the screen.
   void syncRect();
 };

@@ -21,11 +21,11 @@ void Text::paint(UiPainter& painter, const Rect& rect) {
   int wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? static_cast<int>(std::floor(box.w)) : 0;
   if (wrap < 0) wrap = 0;
   int lineAlign = static_cast<int>(anchorX(alignment) * 2);
-  Renderer::TextImage img = painter.renderer().text(text, px, wrap, lineAlign);
+  Renderer::TextImage img = painter.renderer().text(text, px, c, wrap, lineAlign);
   if (!img.texture) return;
   float x = box.x + (box.w - img.w) * anchorX(alignment);
   float y = box.y + (box.h - img.h) * anchorY(alignment);
-  painter.renderer().drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, c);
+  painter.renderer().drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color{1, 1, 1, c.a});
 }
 
 }  // namespace eng

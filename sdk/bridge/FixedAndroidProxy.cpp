@@ -1,6 +1,8 @@
 #include "sdk/bridge/FixedAndroidProxy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -120,7 +122,11 @@ int FixedAndroidProxy::GetInt(const std::string& key, int, const std::string& st
   if (key == SdkConst::AD_FULL_AD_TIMES) return fullAdTimes;
   if (key == SdkConst::AB_INT_VALUE) {
     const ojson* v = testValue(testJson(), strValue);
-    if (v && v->is_number()) return static_cast<int>(v->get<double>());
+    if (v && v->is_number()) {
+      // Out-of-range values are clamped rather than overflowing.
+      const double d = std::clamp(v->get<double>(), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX));
+      return static_cast<int>(d);
+    }
   }
   return SdkConst::DEFAULT_INT;
 }

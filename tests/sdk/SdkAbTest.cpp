@@ -15,10 +15,11 @@ namespace {
 class SdkAbTest : public pgtest::EngineTest {};
 
 TEST_F(SdkAbTest, ValuesFallBackToTheCallersDefaultOnNoValue) {
-  FixedAndroidProxy::SetTestJson(nlohmann::ordered_json::parse(R"({"zero":0,"two":2,"half":0.5,"s":"text"})"));
+  FixedAndroidProxy::SetTestJson(nlohmann::ordered_json::parse(R"({"zero":0,"two":2,"half":0.5,"s":"text","huge":1e12})"));
   EXPECT_EQ(SdkAb::GetAbIntValue("zero", 5), 0);
   EXPECT_EQ(SdkAb::GetAbIntValue("two", 5), 2);
   EXPECT_EQ(SdkAb::GetAbIntValue("missing", 5), 5);
+  EXPECT_EQ(SdkAb::GetAbIntValue("huge", 5), 2147483647);  // clamped, never overflowing
   EXPECT_EQ(SdkAb::GetAbFloatValue("half", 3.0f), 0.5f);
   EXPECT_EQ(SdkAb::GetAbFloatValue("missing", 3.0f), 3.0f);
   EXPECT_EQ(SdkAb::GetAbStringValue("s", "d"), "text");

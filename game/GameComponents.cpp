@@ -1,0 +1,30 @@
+#include "game/GameComponents.h"
+
+#include "economy/RegisterEconomyCore.h"
+#include "engine/anim/RegisterAnim.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/data/Registry.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUi.h"
+#include "framework/shell/RegisterShell.h"
+#include "framework/ui/RegisterFrameworkUi.h"
+#include "world/RegisterWorldHud.h"
+
+void registerGameComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+
+  eng::registerUiComponents();
+  eng::registerRenderComponents();
+  eng::registerAnimComponents();
+  eng::registerAudioComponents();
+  eng::registerPhysicsComponents();
+
+  eng::Registry& registry = eng::Registry::instance();
+  registerShellComponents(registry);
+  RegisterFrameworkUi();
+  registerEconomyCore(registry);
+  registerWorldHud(registry);
+}

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <strings.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/input/Screen.h"
 
@@ -56,11 +61,14 @@ KeyCode keyCodeFromName(const char* name) {
                                 {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow}};
   if (!name) return KeyCode::None;
   for (const auto& n : named)
-    if (std::strcmp(n.name, name) == 0) return n.key;
+    if (strcasecmp(n.name, name) == 0) return n.key;
+  std::string up(name);
+  for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  name = up.c_str();
   std::size_t len = std::strlen(name);
   if (len == 1 && name[0] >= 'A' && name[0] <= 'Z')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
-  if (len == 6 && std::strncmp(name, "Alpha", 5) == 0 && name[5] >= '0' && name[5] <= '9')
+  if (len == 6 && std::strncmp(name, "ALPHA", 5) == 0 && name[5] >= '0' && name[5] <= '9')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[5] - '0'));
   if ((len == 2 || len == 3) && name[0] == 'F') {
     int n = std::atoi(name + 1);

@@ -8,6 +8,10 @@
 
 namespace eng {
 
+namespace {
+Engine* g_installedOn = nullptr;  // a frame must take its input once
+}
+
 void InputSystem::install(Engine& engine) {
   static bool hooked = false;
   if (!hooked) {
@@ -15,8 +19,11 @@ void InputSystem::install(Engine& engine) {
     Engine::addResetHook([] {
       Input::reset();
       Screen::reset();
+      g_installedOn = nullptr;
     });
   }
+  if (g_installedOn == &engine) return;
+  g_installedOn = &engine;
   Input::reset();
   Engine* e = &engine;
   engine.addSystem(FrameStage::Input, [e] {

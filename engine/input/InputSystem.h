@@ -7,6 +7,7 @@ class Engine;
 
 class InputSystem {
  public:
+  // Installing again on the same engine does nothing.
   static void install(Engine& engine);
 };
 

@@ -20,7 +20,8 @@ enum class KeyCode {
   Count
 };
 
-// The key for a name as scripts write it ("Escape", "Return", "A", "F5"); None when unknown.
+// The key for a name as scripts write it ("Escape" or "escape", "Return", "A", "F5", "Alpha1"),
+// in any letter case; None when unknown.
 KeyCode keyCodeFromName(const char* name);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -58,6 +59,12 @@ Rect RectTransform::screenRect(const GameObject* g) {
 }
 
 Vec2 RectTransform::screenCenter(const GameObject* g) {
+  if (g && !g->transform.isRect && !rootCanvas(g)) {
+    if (Camera* cam = Camera::main()) {
+      Vec3 p = cam->worldToScreenPoint(g->position());
+      return {p.x, p.y};
+    }
+  }
   Rect r = screenRect(g);
   return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }

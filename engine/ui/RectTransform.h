@@ -29,6 +29,8 @@ class RectTransform {
   static Rect worldRect(const GameObject* g) { return frame(g).world(); }
   // The rect on the screen, in pixels from the lower-left corner (as touches are given).
   static Rect screenRect(const GameObject* g);
+  // The rect's centre on the screen; for a world object (no rect, no canvas) the point where the
+  // main camera shows it. Scripts tap objects there.
   static Vec2 screenCenter(const GameObject* g);
   // Sets the size delta so the rect gets this size under its current anchors.
   static void setSize(GameObject* g, Vec2 size);

@@ -14,12 +14,21 @@
 
 namespace eng {
 
+namespace {
+Engine* g_installedOn = nullptr;
+}
+
 void UiSystem::install(Engine& engine) {
   static bool hooked = false;
   if (!hooked) {
     hooked = true;
-    Engine::addResetHook([] { EventSystem::current()->resetState(); });
+    Engine::addResetHook([] {
+      EventSystem::current()->resetState();
+      g_installedOn = nullptr;
+    });
   }
+  if (g_installedOn == &engine) return;
+  g_installedOn = &engine;
   EventSystem::current()->resetState();
   InputSystem::install(engine);
   engine.addSystem(FrameStage::Input, [] {

@@ -8,6 +8,7 @@ class Renderer;
 
 class UiSystem {
  public:
+  // Also installs the input system; installing again on the same engine does nothing.
   static void install(Engine& engine);
   // Draws every root canvas in order (the renderer calls it once a frame).
   static void drawUi(Renderer& renderer);

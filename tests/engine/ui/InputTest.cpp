@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "tests/engine/ui/UiTestKit.h"
 
@@ -58,6 +59,21 @@ TEST_F(InputTest, EscapeIsTheBackKeyAndKeysLastOneFrame) {
   EXPECT_EQ(eng::keyCodeFromName("F5"), eng::KeyCode::F5);
   EXPECT_EQ(eng::keyCodeFromName("Q"), eng::KeyCode::Q);
   EXPECT_EQ(eng::keyCodeFromName("Nope"), eng::KeyCode::None);
+  EXPECT_EQ(eng::keyCodeFromName("escape"), eng::KeyCode::Escape) << "scripts write key names in lower case";
+  EXPECT_EQ(eng::keyCodeFromName("alpha1"), eng::KeyCode::Alpha1);
+  EXPECT_EQ(eng::keyCodeFromName("f12"), eng::KeyCode::F12);
+}
+
+TEST_F(InputTest, InstallingInputTwiceStillTakesEachEventOnce) {
+  // The app may install input itself besides the UI system; a tap must still be seen whole.
+  eng::InputSystem::install(*engine);
+  eng::UiSystem::install(*engine);
+  eng::GameObject* c = canvas();
+  int clicks = 0;
+  button(c, "b", {0, 0}, {200, 200}, &clicks);
+  frames(1);
+  tapCanvas(288, 512);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(InputTest, SdlEventsBecomeTouchesFromTheLowerLeft) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestKit.h"
 
@@ -101,6 +102,16 @@ TEST_F(RectTransformInScene, WiderScreenWidensTheCanvasAtTheSameHeight) {
   c->getComponent<eng::CanvasScaler>()->matchWidthOrHeight = 0;
   EXPECT_FLOAT_EQ(eng::RectTransform::size(c).x, 576);
   EXPECT_FLOAT_EQ(eng::RectTransform::size(c).y, 768);
+}
+
+TEST_F(RectTransformInScene, ScreenCentreOfAWorldObjectIsWhereTheCameraShowsIt) {
+  engine->createObject("cam")->addComponent<eng::Camera>();  // 48 px per unit at 540 x 960
+  eng::GameObject* bird = engine->createObject("bird");
+  bird->transform.localPosition = {1, 2, 0};
+  EXPECT_EQ(eng::RectTransform::screenCenter(bird), (Vec2{270 + 48, 480 + 96}));
+  eng::GameObject* c = canvas();
+  eng::GameObject* button = rect(c, "b", {0, 0}, {100, 100});
+  EXPECT_EQ(eng::RectTransform::screenCenter(button), (Vec2{270, 480}));
 }
 
 }  // namespace

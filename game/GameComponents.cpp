@@ -9,6 +9,7 @@
 #include "engine/ui/RegisterUi.h"
 #include "framework/shell/RegisterShell.h"
 #include "framework/ui/RegisterFrameworkUi.h"
+#include "world/Launcher.h"
 #include "world/RegisterWorldHud.h"
 
 void registerGameComponents() {
@@ -27,4 +28,5 @@ void registerGameComponents() {
   RegisterFrameworkUi();
   registerEconomyCore(registry);
   registerWorldHud(registry);
+  registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <vector>
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,15 @@ std::filesystem::path defaultRoot() {
 #ifdef PG_SOURCE_DIR
   return std::filesystem::path(PG_SOURCE_DIR) / "assets";
 #else
+  // The nearest assets folder with scenes, from the working folder or the program's folder up.
+  std::error_code ec;
+  std::vector<std::filesystem::path> starts{std::filesystem::current_path(ec)};
+  if (auto exe = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) starts.push_back(exe.parent_path());
+  for (auto dir : starts)
+    for (; !dir.empty(); dir = dir.parent_path()) {
+      if (std::filesystem::is_directory(dir / "assets" / "scenes", ec)) return dir / "assets";
+      if (dir == dir.parent_path()) break;
+    }
   return std::filesystem::path("assets");
 #endif
 }

@@ -14,8 +14,9 @@ class Template;
 
 class Resources {
  public:
-  // The assets folder. Default: $PG_SOURCE_DIR/assets, else the source tree's assets compiled in
-  // as PG_SOURCE_DIR, else ./assets. Changing it empties the cache.
+  // The assets folder. Default: $PG_SOURCE_DIR/assets, else the nearest "assets" folder holding
+  // scenes/ from the working folder or the program's folder upwards, else ./assets.
+  // Changing it empties the cache.
   static void setRoot(std::filesystem::path root);
   static const std::filesystem::path& root();
   // Full path of an asset given relative to the root ("scenes/Main.json").

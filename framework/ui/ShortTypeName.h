@@ -3,7 +3,7 @@
 // own spelling of the type at compile time, so no run-time type information is needed.
 #include <string_view>
 
-namespace detail {
+namespace short_type_name_detail {
 template <class T>
 constexpr std::string_view prettyTypeSignature() {
   return __PRETTY_FUNCTION__;
@@ -20,9 +20,9 @@ constexpr std::string_view shortNameFromSignature(std::string_view sig) {
   if (const auto colons = name.rfind("::"); colons != std::string_view::npos) name = name.substr(colons + 2);
   return name;
 }
-}  // namespace detail
+}  // namespace short_type_name_detail
 
 template <class T>
 constexpr std::string_view ShortTypeName() {
-  return detail::shortNameFromSignature(detail::prettyTypeSignature<T>());
+  return short_type_name_detail::shortNameFromSignature(short_type_name_detail::prettyTypeSignature<T>());
 }

@@ -84,11 +84,16 @@ class SDialogManager {
   void OnDialogClose(SDialog& dialog);
 
  private:
+  // Text literals travel as std::string and parameterless callables as std::function<void()>, so
+  // a dialog reads each kind of argument with one any_cast whatever the caller passed.
   template <class X>
   static std::any toAny(X&& x) {
-    // Text literals travel as std::string, so dialogs read every text the same way.
-    if constexpr (std::is_convertible_v<X, const char*> && !std::is_null_pointer_v<std::decay_t<X>>)
+    using D = std::decay_t<X>;
+    if constexpr (std::is_convertible_v<X, const char*> && !std::is_null_pointer_v<D>)
       return std::any(std::string(x));
+    else if constexpr (std::is_invocable_r_v<void, D&> && !std::is_same_v<D, std::function<void()>> &&
+                       !std::is_pointer_v<D>)
+      return std::any(std::function<void()>(std::forward<X>(x)));
     else
       return std::any(std::forward<X>(x));
   }

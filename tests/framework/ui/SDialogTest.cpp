@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <any>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -84,10 +85,13 @@ TEST_F(DialogTest, ArgumentsReachInitDataOnlyWhenAtLeastOneIsGiven) {
   EXPECT_TRUE(none->received.empty());
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "PlainDialog.InitData"), 0);
 
-  auto some = dialogs().OpenDialog<AnimatedDialog>(7, "text");
-  ASSERT_EQ(some->received.size(), 2u);
+  int called = 0;
+  auto some = dialogs().OpenDialog<AnimatedDialog>(7, "text", [&called] { ++called; });
+  ASSERT_EQ(some->received.size(), 3u);
   EXPECT_EQ(std::any_cast<int>(some->received[0]), 7);
   EXPECT_EQ(std::any_cast<std::string>(some->received[1]), "text");
+  std::any_cast<std::function<void()>>(some->received[2])();  // callbacks arrive in one form
+  EXPECT_EQ(called, 1);
   // InitData runs before the page is made.
   EXPECT_EQ(journal[3], "AnimatedDialog.InitData");
   EXPECT_EQ(journal[4], "AnimatedDialog.OnInit");

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "economy/RegisterEconomyCore.h"
+#include "economy/RegisterEconomyRows.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/data/Registry.h"
@@ -27,6 +28,7 @@ void registerGameComponents() {
   registerShellComponents(registry);
   RegisterFrameworkUi();
   registerEconomyCore(registry);
+  registerEconomyRows(registry);
   registerWorldHud(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 }

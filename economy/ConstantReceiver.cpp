@@ -1,0 +1,190 @@
+#include "economy/ConstantReceiver.h"
+
+#include "economy/BackgroundIconColors.h"
+#include "economy/BaseIncome.h"
+#include "economy/BussinesCostMultiplier.h"
+#include "economy/BussinesDescription.h"
+#include "economy/BussinesNames.h"
+#include "economy/BussinesSpeed.h"
+#include "economy/BussinesTypeIcon.h"
+#include "economy/EconomySeams.h"
+#include "economy/ForSaleObject.h"
+#include "economy/IconImages.h"
+#include "economy/StartPrices.h"
+#include "economy/UpgradeIcon.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+const bool kResetRegistered = (eng::Engine::addResetHook(&ConstantReceiver::resetStatics), true);
+
+template <class T>
+std::vector<eng::Ref<T>> gatherAll(const eng::Ref<eng::GameObject>& carrier) {
+  std::vector<eng::Ref<T>> out;
+  if (eng::GameObject* g = carrier.get())
+    for (T* c : g->getComponents<T>()) out.emplace_back(c);
+  return out;
+}
+
+template <class T>
+eng::Ref<T> gatherOne(const eng::Ref<eng::GameObject>& carrier) {
+  eng::Ref<T> out;
+  if (eng::GameObject* g = carrier.get()) out = g->getComponent<T>();
+  return out;
+}
+
+// The first table of the list's type (a scanning lookup).
+template <class T>
+const T* byType(const std::vector<eng::Ref<T>>& tables, BussinesType t) {
+  for (const auto& r : tables)
+    if (const T* c = r.get(); c && c->type == t) return c;
+  return nullptr;
+}
+
+// The t-th table (an indexed lookup).
+template <class T>
+const T* byIndex(const std::vector<eng::Ref<T>>& tables, BussinesType t) {
+  const auto i = static_cast<std::size_t>(t);
+  return i < tables.size() ? tables[i].get() : nullptr;
+}
+
+template <class V>
+const typename V::value_type* entry(const V& list, int n, const char* table, BussinesType t) {
+  if (n >= 0 && static_cast<std::size_t>(n) < list.size()) return &list[static_cast<std::size_t>(n)];
+  eng::Log::error(std::string("ConstantReceiver: table ") + table + " of " + toString(t) + " has no row " +
+                  std::to_string(n) + "; using the fallback");
+  return nullptr;
+}
+
+IdleFloat parsed(const std::string& text, IdleFloat fallback, const char* table, BussinesType t, int n) {
+  std::string error;
+  if (auto v = IdleFloat::tryParse(text, &error)) return *v;
+  eng::Log::error(std::string("ConstantReceiver: ") + table + " of " + toString(t) + " row " + std::to_string(n) +
+                  " is not a number (" + error + "); using the fallback");
+  return fallback;
+}
+
+}  // namespace
+
+void ConstantReceiver::resetStatics() { Instance = nullptr; }
+
+void ConstantReceiver::awake() {
+  Instance = this;
+  gather();
+  installSeams();
+}
+
+void ConstantReceiver::gather() {
+  bussinesNamesList = gatherAll<BussinesNames>(bussinesNames);
+  multipliersList = gatherAll<BussinesCostMultiplier>(multipliers);
+  pricesList = gatherAll<StartPrices>(startPrices);
+  prestigePricesList = gatherOne<StartPrices>(prestigePrices);
+  incomeList = gatherAll<BaseIncome>(baseIncomes);
+  speedList = gatherAll<BussinesSpeed>(bussinesSpeeds);
+  imageList = gatherAll<IconImages>(iconImages);
+  backColorList = gatherAll<BackgroundIconColors>(iconColorBackground);
+  typeIcon = gatherOne<BussinesTypeIcon>(bussinesTypeIcon);
+  descriptionList = gatherAll<BussinesDescription>(bussinesDescription);
+  upgradeIconList = gatherOne<UpgradeIcon>(upgradeIcon);
+}
+
+void ConstantReceiver::installSeams() {
+  EconomySeams::getBussinesName = [](BussinesType t, int n) {
+    return Instance ? Instance->getBussinesName(t, n) : std::string("Not Egzist");
+  };
+  EconomySeams::getStartPrice = [](BussinesType t, int n) {
+    return Instance ? Instance->getStartPrice(t, n) : IdleFloat(1.0f);
+  };
+  EconomySeams::getPrestigePrices = [](int n) { return Instance ? Instance->getPrestigePrices(n) : IdleFloat(); };
+  EconomySeams::getMultiplier = [](BussinesType t, int n) { return Instance ? Instance->getMultiplier(t, n) : 100.0f; };
+  EconomySeams::applyIcon = [](eng::Component* c, BussinesType t, int n) {
+    auto* row = dynamic_cast<ForSaleObject*>(c);
+    if (!row || !Instance) return;
+    if (eng::Image* img = row->icon.get()) img->sprite = Instance->getIconImage(t, n);
+    if (eng::Image* bg = row->iconBg.get()) bg->color = Instance->getIconBackgroundColor(t, n);
+  };
+}
+
+void ConstantReceiver::onDestroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  EconomySeams::getBussinesName = nullptr;
+  EconomySeams::getStartPrice = nullptr;
+  EconomySeams::getPrestigePrices = nullptr;
+  EconomySeams::getMultiplier = nullptr;
+  EconomySeams::applyIcon = nullptr;
+}
+
+std::string ConstantReceiver::getBussinesName(BussinesType t, int n) const {
+  if (const auto* c = byType(bussinesNamesList, t))
+    if (const auto* v = entry(c->names, n, "names", t)) return *v;
+  return "Not Egzist";
+}
+
+IdleFloat ConstantReceiver::getStartPrice(BussinesType t, int n) const {
+  if (const auto* c = byType(pricesList, t))
+    if (const auto* v = entry(c->prices, n, "start prices", t)) return parsed(*v, IdleFloat(1.0f), "start price", t, n);
+  return IdleFloat(1.0f);
+}
+
+IdleFloat ConstantReceiver::getPrestigePrices(int n) const {
+  const StartPrices* c = prestigePricesList.get();
+  if (!c) {
+    eng::Log::error("ConstantReceiver: no prestige price table; BAD row " + std::to_string(n) + " costs no prestige");
+    return IdleFloat();
+  }
+  if (const auto* v = entry(c->prices, n, "prestige prices", BussinesType::BAD))
+    return parsed(*v, IdleFloat(), "prestige price", BussinesType::BAD, n);
+  return IdleFloat();
+}
+
+float ConstantReceiver::getMultiplier(BussinesType t, int n) const {
+  if (const auto* c = byType(multipliersList, t))
+    if (const auto* v = entry(c->multipliers, n, "multipliers", t)) return *v;
+  return 100.0f;
+}
+
+float ConstantReceiver::getSpeed(BussinesType t, int n) const {
+  if (const auto* c = byType(speedList, t))
+    if (const auto* v = entry(c->speeds, n, "speeds", t)) return *v;
+  return 1.0f;
+}
+
+IdleFloat ConstantReceiver::getBaseIncome(BussinesType t, int n) const {
+  if (const auto* c = byType(incomeList, t))
+    if (const auto* v = entry(c->incomes, n, "base incomes", t)) return parsed(*v, IdleFloat(666.0f), "base income", t, n);
+  return IdleFloat(666.0f);
+}
+
+std::string ConstantReceiver::getDescription(BussinesType t, int n) const {
+  if (const auto* c = byType(descriptionList, t))
+    if (const auto* v = entry(c->description, n, "descriptions", t)) return *v;
+  return "ave";
+}
+
+eng::SpriteRef ConstantReceiver::getIconImage(BussinesType t, int n) const {
+  if (const auto* c = byIndex(imageList, t))
+    if (const auto* v = entry(c->icons, n, "icons", t)) return *v;
+  return {};
+}
+
+eng::Color ConstantReceiver::getIconBackgroundColor(BussinesType t, int n) const {
+  if (const auto* c = byIndex(backColorList, t))
+    if (const auto* v = entry(c->color, n, "icon colours", t)) return *v;
+  return eng::Color::white();
+}
+
+eng::SpriteRef ConstantReceiver::getBussinesIconType(BussinesType t) const {
+  const auto i = static_cast<std::size_t>(t);
+  if (const BussinesTypeIcon* c = typeIcon.get(); c && i < c->icons.size()) return c->icons[i];
+  return {};
+}
+
+eng::SpriteRef ConstantReceiver::getUpgradeIcon(int i) const {
+  if (const UpgradeIcon* c = upgradeIconList.get(); c && i >= 0 && static_cast<std::size_t>(i) < c->sprite.size())
+    return c->sprite[static_cast<std::size_t>(i)];
+  return {};
+}

@@ -1,0 +1,76 @@
+#include "economy/PrestigeObject.h"
+
+#include "economy/BussinesInfo.h"
+#include "economy/ConstantReceiver.h"
+#include "economy/GameManager.h"
+#include "economy/GameWallet.h"
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+
+void PrestigeObject::Init() {
+  const std::string T = toString(bussinesType);
+  const std::string n = std::to_string(bussinesNumber);
+  saveKey = T + saveKey + n;
+  incomeKey = T + incomeKey + n;
+  load();
+  if (GameManager* gm = GameManager::Instance) {
+    saveManager_ = gm;
+    saveId_ = gm->OnSave.add([this] { save(); });
+    claimId_ = gm->OnClaim.add([this] { claim(); });
+  }
+  ForSaleObject::Init();
+  if (eng::Text* t = prestigeText.get()) t->text = "x       " + incomePerLevel.ToString("F0");
+  inited_ = true;
+}
+
+void PrestigeObject::load() {
+  level = eng::Prefs::GetInt(saveKey, 0);
+  if (level < 0) {
+    eng::Log::error("PrestigeObject: stored level " + saveKey + " is negative; using 0");
+    level = 0;
+  }
+  const IdleFloat base = ConstantReceiver::Instance
+                             ? ConstantReceiver::Instance->getBaseIncome(bussinesType, bussinesNumber)
+                             : IdleFloat(666.0f);
+  incomePerLevel = IdleFloat::load(incomeKey, base);
+  income = incomePerLevel * level;
+  refreshInfo();
+}
+
+void PrestigeObject::buyObject() {
+  const int before = level;
+  ForSaleObject::buyObject();
+  GameWallet::totalPrestige(GameWallet::tp + incomePerLevel * (level - before));
+}
+
+void PrestigeObject::refreshInfo() {
+  ForSaleObject::refreshInfo();
+  income = incomePerLevel * level;
+}
+
+void PrestigeObject::infoDisplay() {
+  if (BussinesInfo* info = BussinesInfo::Instance) info->showInfo(this);
+}
+
+void PrestigeObject::save() {
+  eng::Prefs::SetInt(saveKey, level);
+  IdleFloat::save(incomePerLevel, incomeKey);
+}
+
+void PrestigeObject::claim() {
+  eng::Prefs::DeleteKey(saveKey);
+  IdleFloat::deleteKey(incomeKey);
+}
+
+void PrestigeObject::update() {
+  if (inited_) baseUpdate();
+}
+
+void PrestigeObject::onDestroy() {
+  if (GameManager* gm = saveManager_.get()) {
+    gm->OnSave.remove(saveId_);
+    gm->OnClaim.remove(claimId_);
+  }
+  ForSaleObject::onDestroy();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The business grid: creates the 3 × 10 rows from the row page templates, starts them in order
+// (GOOD 0-9, BAD 0-9, PRESTIGE 0-9), keeps them indexed by type and number, and announces every
+// purchase.
+#include <functional>
+#include <vector>
+
+#include "economy/BussinesType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+namespace eng {
+class Template;
+}
+class ForSaleObject;
+class IncomeObject;
+
+class ScrollObjectsManager : public eng::Component {
+ public:
+  static inline ScrollObjectsManager* Instance = nullptr;
+  static constexpr float spaceY = 122.5f;
+  static constexpr float rowPitch = 140.5f;
+  static constexpr int rowsPerType = 10;
+
+  std::vector<eng::Ref<eng::GameObject>> contents;   // one scroll content per business type
+  std::vector<const eng::Template*> rowTemplates;    // one row page template per business type
+  std::vector<std::vector<ForSaleObject*>> objects;  // [type][number]
+  std::vector<std::vector<IncomeObject*>> incomeObjects;  // [GOOD or BAD][number]
+  float beginY = -73;                                // y of row 0
+  eng::Event<ForSaleObject*, int, int> OnObjectBuy;  // (row, level before, levels added)
+  std::vector<eng::Ref<eng::GameObject>> gameOs;     // every created row object
+
+  // The balancing simulator's iteration (GameVisualisation.iterate); unset: not iterating.
+  static inline std::function<bool()> simulatorIterating;
+
+  // Fires OnObjectBuy with the level before the purchase, then re-prices the open business
+  // panel's list (none when no business panel is open, or while the simulator iterates).
+  void TriggerOnObjectBuy(ForSaleObject* row, int level, int added);
+  // refreshPrice() on every row of that list.
+  void refreshPrices(BussinesType type);
+  // The row, or nullptr outside the grid.
+  ForSaleObject* row(BussinesType type, int number) const;
+  IncomeObject* incomeRow(BussinesType type, int number) const;
+
+  // Creates the rows under their contents.
+  void awake() override;
+  // Puts the rows at z 100, runs every row's startup in order, then indexes the income rows.
+  void start() override;
+  void onDestroy() override;
+
+  static void resetStatics();
+};

@@ -1,0 +1,75 @@
+// Draws the business and bonus icons: one white symbol of the DejaVu Sans font, centred on a
+// transparent square PNG. The rows tint a coloured disc behind it, so one picture serves any colour.
+// Build and run from the repository root (writes assets/ima/*.png):
+//   c++ -std=c++20 -O2 tools/gen_icons/gen_icons.cpp $(sdl2-config --cflags) -lSDL2 -lSDL2_ttf -lSDL2_image -o /tmp/gen_icons
+//   /tmp/gen_icons assets/ima
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 96;
+const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// File name and the symbol it shows (UTF-8).
+const std::vector<std::pair<std::string, std::string>> kIcons = {
+    // good investments
+    {"good0_tea", "\u2615"}, {"good1_flowers", "\u273F"}, {"good2_post", "\u2709"}, {"good3_recycling", "\u267B"},
+    {"good4_clinic", "\u2695"}, {"good5_solar", "\u2600"}, {"good6_power", "\u26A1"}, {"good7_legal", "\u2696"},
+    {"good8_airline", "\u2708"}, {"good9_charity", "\u2665"},
+    // evil investments
+    {"bad0_cards", "\u2660"}, {"bad1_smugglers", "\u2693"}, {"bad2_poison", "\u2623"}, {"bad3_casino", "\u2666"},
+    {"bad4_nuclear", "\u2622"}, {"bad5_syndicate", "\u2620"}, {"bad6_sweatshop", "\u2699"}, {"bad7_mercenaries", "\u2694"},
+    {"bad8_weapons", "\u2692"}, {"bad9_armory", "\u265C"},
+    // prestige
+    {"pres0_star", "\u2605"}, {"pres1_mansion", "\u2302"}, {"pres2_racehorse", "\u265E"}, {"pres3_golf", "\u2618"},
+    {"pres4_spa", "\u2668"}, {"pres5_yacht", "\u2646"}, {"pres6_records", "\u266B"}, {"pres7_chalet", "\u2744"},
+    {"pres8_title", "\u2654"}, {"pres9_jewels", "\u265B"},
+    // list types, bonuses, counters
+    {"type_good", "\u2665"}, {"type_bad", "\u2620"}, {"type_prestige", "\u2605"},
+    {"bonus_revenue", "$"}, {"bonus_speed", "\u26A1"}, {"bonus_manager", "\u263A"},
+    {"coin", "$"}, {"diamond", "\u2666"}, {"prestige", "\u2605"},
+};
+
+bool draw(TTF_Font* font, const std::string& dir, const std::string& name, const std::string& glyph) {
+  SDL_Surface* text = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!text) return false;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+  SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
+  // Glyph boxes carry the font's ascent and descent; centre the box.
+  SDL_Rect at{(kSize - text->w) / 2, (kSize - text->h) / 2, text->w, text->h};
+  SDL_BlitSurface(text, nullptr, out, &at);
+  const std::string file = dir + "/" + name + ".png";
+  const bool ok = IMG_SavePNG(out, file.c_str()) == 0;
+  SDL_FreeSurface(text);
+  SDL_FreeSurface(out);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string dir = argc > 1 ? argv[1] : "assets/ima";
+  if (TTF_Init() != 0) return 1;
+  TTF_Font* font = TTF_OpenFont(kFont, 64);
+  if (!font) {
+    std::fprintf(stderr, "cannot open %s\n", kFont);
+    return 1;
+  }
+  int failed = 0;
+  for (const auto& [name, glyph] : kIcons)
+    if (!draw(font, dir, name, glyph)) {
+      std::fprintf(stderr, "could not write %s\n", name.c_str());
+      ++failed;
+    }
+  TTF_CloseFont(font);
+  TTF_Quit();
+  return failed == 0 ? 0 : 1;
+}

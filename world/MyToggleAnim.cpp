@@ -1,16 +1,10 @@
 #include "world/MyToggleAnim.h"
 
+#include "economy/DownPanelControler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
-
-// Seam: DownPanelControler (economy) is written alongside this file. Until its header exists the
-// tab only animates; once it does, every change is reported to its Instance.
-#if __has_include("economy/DownPanelControler.h")
-#include "economy/DownPanelControler.h"
-#define PG_HAVE_DOWN_PANEL_CONTROLER 1
-#endif
 
 MyToggleAnim::MyToggleAnim()
     : showHash(eng::Animator::StringToHash("Show")), hideHash(eng::Animator::StringToHash("Hide")) {}
@@ -35,9 +29,8 @@ void MyToggleAnim::onDestroy() {
 
 void MyToggleAnim::onValueChange(bool active) {
   if (eng::Animator* a = anim.get()) a->SetTrigger(active ? showHash : hideHash);
-#ifdef PG_HAVE_DOWN_PANEL_CONTROLER
+  // A scene without bottom panels (a test scene, a menu) only animates its tabs.
   if (DownPanelControler* panels = DownPanelControler::Instance) panels->onToggleChange(active, nr);
-#endif
 }
 
 void MyToggleAnim::close() {

@@ -117,7 +117,11 @@ void Input::injectPointerDown(float x, float y) {
   queue_.push_back({Kind::Move, {x, y}});
   queue_.push_back({Kind::Down, {x, y}});
 }
-void Input::injectPointerMove(float x, float y) { queue_.push_back({Kind::Move, {x, y}}); }
+void Input::injectPointerMove(float x, float y) {
+  Pending p{Kind::Move, {x, y}};
+  p.paced = true;
+  queue_.push_back(std::move(p));
+}
 void Input::injectPointerUp(float x, float y) {
   queue_.push_back({Kind::Move, {x, y}});
   queue_.push_back({Kind::Up, {x, y}});
@@ -132,6 +136,8 @@ void Input::injectText(std::string_view utf8) {
   p.text = std::string(utf8);
   queue_.push_back(std::move(p));
 }
+
+void Input::injectScroll(float dx, float dy) { queue_.push_back({Kind::Scroll, {dx, dy}}); }
 
 void Input::handleSdlEvent(const SDL_Event& e) {
   const float h = static_cast<float>(Screen::height());
@@ -156,6 +162,9 @@ void Input::handleSdlEvent(const SDL_Event& e) {
       queue_.push_back({e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, {}, 0, k});
       break;
     }
+    case SDL_MOUSEWHEEL:
+      queue_.push_back({Kind::Scroll, {e.wheel.preciseX, e.wheel.preciseY}});
+      break;
     case SDL_TEXTINPUT: {
       Pending p{Kind::Text};
       p.text = e.text.text;
@@ -172,8 +181,10 @@ void Input::beginFrame() {
   for (int i = 0; i < kButtons; ++i) down_[i] = up_[i] = false;
   for (int i = 0; i < kKeys; ++i) keyDown_[i] = keyUp_[i] = false;
   text_.clear();
+  scroll_ = {};
   bool buttonChanged[kButtons] = {};
   bool keyChanged[kKeys] = {};
+  bool pacedMove = false;
   while (!queue_.empty()) {
     Pending& p = queue_.front();
     if (p.kind == Kind::Down || p.kind == Kind::Up) {
@@ -196,8 +207,11 @@ void Input::beginFrame() {
       }
     } else if (p.kind == Kind::Move) {
       // A move after this frame's press or release waits, so the touch is seen where it changed.
-      if (buttonChanged[0]) break;
+      if (buttonChanged[0] || (p.paced && pacedMove)) break;
+      pacedMove = pacedMove || p.paced;
       mouse_ = p.pos;
+    } else if (p.kind == Kind::Scroll) {
+      scroll_ = scroll_ + p.pos;
     } else {
       text_ += p.text;
     }
@@ -211,6 +225,7 @@ void Input::reset() {
   for (int i = 0; i < kButtons; ++i) held_[i] = down_[i] = up_[i] = false;
   for (int i = 0; i < kKeys; ++i) keyHeld_[i] = keyDown_[i] = keyUp_[i] = false;
   text_.clear();
+  scroll_ = {};
 }
 
 }  // namespace eng

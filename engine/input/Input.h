@@ -28,6 +28,8 @@ class Input {
   static bool getKeyDown(KeyCode key);
   static bool getKeyUp(KeyCode key);
   static bool anyKeyDown();
+  // Mouse wheel movement this frame (y > 0: away from the user).
+  static Vec2 mouseScrollDelta() { return scroll_; }
   // Text typed this frame (UTF-8), for text fields.
   static const std::string& inputString() { return text_; }
   // The accelerometer stand-in: a device lying level, face up.
@@ -37,11 +39,13 @@ class Input {
   // Press at (x, y) on the next frame, release on the one after.
   static void injectTap(float x, float y);
   static void injectPointerDown(float x, float y);
+  // A move of the touch; injected moves are taken one a frame.
   static void injectPointerMove(float x, float y);
   static void injectPointerUp(float x, float y);
   // Key press on the next frame, release on the one after.
   static void injectKey(KeyCode key);
   static void injectText(std::string_view utf8);
+  static void injectScroll(float dx, float dy);
   // No queued events left (an injected tap has been fully delivered).
   static bool idle() { return queue_.empty(); }
 
@@ -52,13 +56,14 @@ class Input {
   static void reset();
 
  private:
-  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text };
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text, Scroll };
   struct Pending {
     Kind kind;
     Vec2 pos{};
     int button = 0;
     KeyCode key = KeyCode::None;
     std::string text;
+    bool paced = false;  // an injected move: one a frame, as a finger moves over frames
   };
   static constexpr int kButtons = 3;
   static constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -73,6 +78,7 @@ class Input {
   static inline bool keyDown_[kKeys] = {};
   static inline bool keyUp_[kKeys] = {};
   static inline std::string text_;
+  static inline Vec2 scroll_{};
 };
 
 }  // namespace eng

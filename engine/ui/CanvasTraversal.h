@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFrame.h"
 
@@ -16,21 +17,34 @@ class CanvasTraversal {
  public:
   static std::vector<Canvas*> rootCanvases();
 
-  // visit(GameObject&, const UiFrame&) returns whether to enter the object's children.
+  // visit(GameObject&, const UiFrame&, const Rect* clip) returns whether to enter the object's
+  // children; `clip` is the area that masks above the object leave visible (nullptr: no mask).
   template <class Visit>
   static void walk(Canvas& canvas, Visit&& visit) {
     GameObject* g = canvas.gameObject();
     UiFrame f = RectTransform::canvasFrame(canvas.size(), g->transform.rect.pivot);
-    walkFrom(*g, f, visit);
+    walkFrom(*g, f, nullptr, visit);
+  }
+
+  // The overlap of two rects (zero-sized when they do not meet).
+  static Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
 
  private:
   template <class Visit>
-  static void walkFrom(GameObject& g, const UiFrame& f, Visit& visit) {
-    if (!visit(g, f)) return;
+  static void walkFrom(GameObject& g, const UiFrame& f, const Rect* clip, Visit& visit) {
+    if (!visit(g, f, clip)) return;
+    Rect inner;
+    if (RectMask2D::clips(&g)) {
+      inner = clip ? intersect(*clip, f.world()) : f.world();
+      clip = &inner;
+    }
     for (const auto& child : g.children()) {
       if (!child->activeInHierarchy()) continue;
-      walkFrom(*child, RectTransform::childFrame(f, child->transform), visit);
+      walkFrom(*child, RectTransform::childFrame(f, child->transform), clip, visit);
     }
   }
 };

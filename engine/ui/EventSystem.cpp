@@ -71,8 +71,8 @@ std::vector<GameObject*> EventSystem::raycastAll(Vec2 screen) const {
   for (Canvas* canvas : CanvasTraversal::rootCanvases()) {
     float s = canvas->scaleFactor();
     Vec2 p{screen.x / s, screen.y / s};
-    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f) {
-      if (hitsGraphic(g, f.world(), p)) hits.push_back(&g);
+    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f, const Rect* clip) {
+      if ((!clip || clip->contains(p)) && hitsGraphic(g, f.world(), p)) hits.push_back(&g);
       return true;
     });
   }
@@ -85,8 +85,8 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
   for (Canvas* canvas : CanvasTraversal::rootCanvases()) {
     float s = canvas->scaleFactor();
     Vec2 p{screen.x / s, screen.y / s};
-    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f) {
-      if (hitsGraphic(g, f.world(), p)) top = &g;
+    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f, const Rect* clip) {
+      if ((!clip || clip->contains(p)) && hitsGraphic(g, f.world(), p)) top = &g;
       return true;
     });
   }
@@ -112,6 +112,14 @@ void EventSystem::setSelectedGameObject(GameObject* g) {
 void EventSystem::process() {
   Vec3 m = Input::mousePosition();
   Vec2 pos{m.x, m.y};
+  if (Vec2 wheel = Input::mouseScrollDelta(); wheel.x != 0 || wheel.y != 0) {
+    if (GameObject* target = handlerObject<IScrollHandler>(raycast(pos))) {
+      PointerEventData e;
+      e.position = pos;
+      e.delta = wheel;
+      if (auto* h = handlerOn<IScrollHandler>(*target)) h->onScroll(e);
+    }
+  }
   if (Input::getMouseButtonDown(0)) {
     down_ = true;
     data_ = PointerEventData{};

@@ -39,6 +39,12 @@ struct IEndDragHandler {
   virtual void onEndDrag(PointerEventData& e) = 0;
 };
 
+// The mouse wheel over the object; e.delta is the wheel movement.
+struct IScrollHandler {
+  virtual ~IScrollHandler() = default;
+  virtual void onScroll(PointerEventData& e) = 0;
+};
+
 // Selection follows presses: pressing a selectable selects it, pressing elsewhere deselects it.
 struct ISelectHandler {
   virtual ~ISelectHandler() = default;

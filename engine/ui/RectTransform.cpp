@@ -6,22 +6,6 @@
 
 namespace eng {
 
-UiFrame RectTransform::childFrame(const UiFrame& parent, const Transform& t) {
-  const Rect& pr = parent.local;
-  const RectData& d = t.rect;
-  Vec2 aMin{pr.x + pr.width * d.anchorMin.x, pr.y + pr.height * d.anchorMin.y};
-  Vec2 aMax{pr.x + pr.width * d.anchorMax.x, pr.y + pr.height * d.anchorMax.y};
-  Vec2 mn = aMin + d.offsetMin();
-  Vec2 mx = aMax + d.offsetMax();
-  Vec2 size = mx - mn;
-  Vec2 pivot{mn.x + size.x * d.pivot.x + t.localPosition.x, mn.y + size.y * d.pivot.y + t.localPosition.y};
-  UiFrame f;
-  f.origin = {parent.origin.x + parent.scale.x * pivot.x, parent.origin.y + parent.scale.y * pivot.y};
-  f.scale = {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
-  f.local = {-size.x * d.pivot.x, -size.y * d.pivot.y, size.x, size.y};
-  return f;
-}
-
 UiFrame RectTransform::canvasFrame(Vec2 size, Vec2 pivot) {
   UiFrame f;
   f.origin = {size.x * pivot.x, size.y * pivot.y};

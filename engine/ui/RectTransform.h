@@ -14,8 +14,22 @@ class Canvas;
 
 class RectTransform {
  public:
-  // The child's frame inside its parent's frame.
-  static UiFrame childFrame(const UiFrame& parent, const Transform& child);
+  // The child's frame inside its parent's frame (inline: the UI walk runs it for every object).
+  static UiFrame childFrame(const UiFrame& parent, const Transform& child) {
+    const Rect& pr = parent.local;
+    const RectData& d = child.rect;
+    Vec2 aMin{pr.x + pr.width * d.anchorMin.x, pr.y + pr.height * d.anchorMin.y};
+    Vec2 aMax{pr.x + pr.width * d.anchorMax.x, pr.y + pr.height * d.anchorMax.y};
+    Vec2 mn = aMin + d.offsetMin();
+    Vec2 mx = aMax + d.offsetMax();
+    Vec2 size = mx - mn;
+    Vec2 pivot{mn.x + size.x * d.pivot.x + child.localPosition.x, mn.y + size.y * d.pivot.y + child.localPosition.y};
+    UiFrame f;
+    f.origin = {parent.origin.x + parent.scale.x * pivot.x, parent.origin.y + parent.scale.y * pivot.y};
+    f.scale = {parent.scale.x * child.localScale.x, parent.scale.y * child.localScale.y};
+    f.local = {-size.x * d.pivot.x, -size.y * d.pivot.y, size.x, size.y};
+    return f;
+  }
   // The frame of a root canvas covering `size` canvas units.
   static UiFrame canvasFrame(Vec2 size, Vec2 pivot);
   // The frame of any object: through its parents up to its root canvas (without a canvas, the

@@ -11,7 +11,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -193,6 +197,27 @@ void registerUiComponents() {
       .method("Show", &Dropdown::show)
       .method("Hide", &Dropdown::hide)
       .method("SetValue", &Dropdown::setValue);
+
+  reg.add<RectMask2D>("RectMask2D");
+  reg.add<Mask>("Mask").field("showMaskGraphic", &Mask::showMaskGraphic);
+  reg.add<Shadow>("Shadow").field("effectColor", &Shadow::effectColor).field("effectDistance", &Shadow::effectDistance);
+
+  reg.add<ScrollRect>("ScrollRect")
+      .field("content", &ScrollRect::content)
+      .field("viewport", &ScrollRect::viewport)
+      .field("horizontal", &ScrollRect::horizontal)
+      .field("vertical", &ScrollRect::vertical)
+      .field("elasticity", &ScrollRect::elasticity)
+      .field("inertia", &ScrollRect::inertia)
+      .field("decelerationRate", &ScrollRect::decelerationRate)
+      .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+      .fieldFn("movementType",
+               [](ScrollRect& r, const nlohmann::json& v, LoadContext& ctx) {
+                 return readEnumField(r.movementType, v, ctx,
+                                      std::array<std::string_view, 3>{"Unrestricted", "Elastic", "Clamped"});
+               })
+      .method("SetVerticalNormalizedPosition", &ScrollRect::setVerticalNormalizedPosition)
+      .method("StopMovement", &ScrollRect::stopMovement);
 
   reg.add<EventSystem>("EventSystem").field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }

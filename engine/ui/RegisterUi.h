@@ -1,6 +1,7 @@
 #pragma once
 // Registers the UI components ("Canvas", "CanvasScaler", "Image", "RawImage", "Text", "Button",
-// "Toggle", "ToggleGroup", "InputField", "Dropdown", "EventSystem") with the component registry.
+// "Toggle", "ToggleGroup", "InputField", "Dropdown", "ScrollRect", "Mask", "RectMask2D", "Shadow",
+// "EventSystem") with the component registry.
 namespace eng {
 
 void registerUiComponents();

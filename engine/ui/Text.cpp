@@ -4,6 +4,7 @@
 
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/UiPainter.h"
 
 namespace eng {
@@ -25,6 +26,17 @@ void Text::paint(UiPainter& painter, const Rect& rect) {
   if (!img.texture) return;
   float x = box.x + (box.w - img.w) * anchorX(alignment);
   float y = box.y + (box.h - img.h) * anchorY(alignment);
+  if (const Shadow* sh = getComponent<Shadow>(); sh && sh->isActiveAndEnabled() && sh->effectColor.a > 0) {
+    Color sc = sh->effectColor;
+    sc.a *= c.a;
+    Renderer::TextImage shade = painter.renderer().text(text, px, sc, wrap, lineAlign);
+    float s = painter.scale() * painter.elementScale;
+    if (shade.texture)
+      painter.renderer().drawTexture(shade.texture, nullptr,
+                                     {x + sh->effectDistance.x * s, y - sh->effectDistance.y * s, float(shade.w),
+                                      float(shade.h)},
+                                     Color{1, 1, 1, sc.a});
+  }
   painter.renderer().drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color{1, 1, 1, c.a});
 }
 

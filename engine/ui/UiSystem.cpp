@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/UiPainter.h"
 
 namespace eng {
@@ -43,13 +44,26 @@ void UiSystem::drawUi(Renderer& renderer) {
   for (Canvas* canvas : CanvasTraversal::rootCanvases()) {
     canvas->syncRect();
     UiPainter painter(renderer, canvas->scaleFactor(), h);
-    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f) {
+    CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f, const Rect* clip) {
+      if (clip && (clip->width <= 0 || clip->height <= 0)) return false;  // fully masked
+      bool clipped = false;
       for (const auto& c : g.components()) {
         auto* gr = dynamic_cast<Graphic*>(c.get());
         if (!gr || gr->destroyRequested() || !gr->isActiveAndEnabled()) continue;
+        if (RectMask2D::clips(&g))
+          if (const Mask* m = g.getComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) continue;
+        if (clip && !clipped) {
+          SDL_FRect px = painter.toPixels(*clip);
+          SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
+                     static_cast<int>(std::ceil(px.x + px.w) - std::floor(px.x)),
+                     static_cast<int>(std::ceil(px.y + px.h) - std::floor(px.y))};
+          SDL_RenderSetClipRect(renderer.sdlRenderer(), &r);
+          clipped = true;
+        }
         painter.elementScale = std::fabs(f.scale.y);
         gr->paint(painter, f.world());
       }
+      if (clipped) SDL_RenderSetClipRect(renderer.sdlRenderer(), nullptr);
       return true;
     });
   }

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/HideGo.h"
 #include "framework/ui/SDialogManager.h"
@@ -253,17 +254,21 @@ TEST_F(DialogTest, ListenersReceiveTheDialogClassUntilTheirOwnerIsRemoved) {
 }
 
 TEST_F(DialogTest, OpeningADialogHidesTheHideGroup) {
-  eng::GameObject* hud = eng::CreateObject("Hud");
   eng::GameObject* keep = eng::CreateObject("Keep");
-  auto* first = eng::CreateObject("OldGroup")->addComponent<HideGo>();
-  auto* group = eng::CreateObject("Group")->addComponent<HideGo>();  // the last one made is used
-  group->list = {hud};
-  first->list = {keep};
+  eng::CreateObject("OldGroup")->addComponent<HideGo>()->list = {keep};
+  // The last group the scene makes is the one used; its list comes from scene data.
+  writeAsset("Prefab/HudGroup.json", R"({ "name": "HudGroup",
+    "components": [ { "type": "HideGo", "list": ["hud", "coins"] } ],
+    "children": [ { "name": "hud" }, { "name": "coins" }, { "name": "other" } ] })");
+  eng::GameObject* group = eng::Instantiate("Prefab/HudGroup");
+  ASSERT_NE(group, nullptr);
   dialogs().OpenDialog<PlainDialog>();
-  EXPECT_FALSE(hud->activeSelf());
+  EXPECT_FALSE(group->find("hud")->activeSelf());
+  EXPECT_FALSE(group->find("coins")->activeSelf());
+  EXPECT_TRUE(group->find("other")->activeSelf());
   EXPECT_TRUE(keep->activeSelf());
   dialogs().CloseDialog<PlainDialog>();
-  EXPECT_FALSE(hud->activeSelf());  // nothing shows them again
+  EXPECT_FALSE(group->find("hud")->activeSelf());  // nothing shows them again
 }
 
 TEST_F(DialogTest, CloseAllClosesEveryOpenDialogAndClearForgetsWithoutClosing) {

@@ -99,7 +99,7 @@ std::string rowTemplate() {
                   { "name": "buy", "components": [ { "type": "BenchItem", "target": "price" } ] } ] })";
 }
 
-void loadScene(benchmark::State& state, const char* name) {
+void loadScene(benchmark::State& state, const char* name, bool cold) {
   eng::Log::setConsole(std::getenv("PG_BENCH_LOG") != nullptr);
   Assets assets;
   assets.write("scenes/BenchPlain.json", plainScene());
@@ -109,6 +109,7 @@ void loadScene(benchmark::State& state, const char* name) {
   eng::Engine engine;
   eng::SceneLoader::install(engine);
   for (auto _ : state) {
+    if (cold) eng::Resources::clearCache();  // parse the file (and its templates) again
     if (!engine.loadSceneNow(name)) state.SkipWithError("scene failed to load");
     benchmark::DoNotOptimize(engine.activeScene().roots().size());
   }
@@ -116,9 +117,14 @@ void loadScene(benchmark::State& state, const char* name) {
 }
 
 // Each iteration also tears down the previous copy of the scene: an upper bound on the load.
-void BM_LoadScene500(benchmark::State& state) { loadScene(state, "BenchPlain"); }
-void BM_LoadScene500FromTemplates(benchmark::State& state) { loadScene(state, "BenchTemplated"); }
-BENCHMARK(BM_LoadScene500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadScene500FromTemplates)->Unit(benchmark::kMillisecond);
+// Cold: the first load of the file (parsed); warm: a load of a file already parsed once.
+void BM_LoadScene500Cold(benchmark::State& state) { loadScene(state, "BenchPlain", true); }
+void BM_LoadScene500Warm(benchmark::State& state) { loadScene(state, "BenchPlain", false); }
+void BM_LoadScene500FromTemplatesCold(benchmark::State& state) { loadScene(state, "BenchTemplated", true); }
+void BM_LoadScene500FromTemplatesWarm(benchmark::State& state) { loadScene(state, "BenchTemplated", false); }
+BENCHMARK(BM_LoadScene500Cold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene500Warm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene500FromTemplatesCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadScene500FromTemplatesWarm)->Unit(benchmark::kMillisecond);
 
 }  // namespace

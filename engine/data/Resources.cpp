@@ -34,6 +34,11 @@ std::filesystem::path defaultRoot() {
 struct State {
   std::filesystem::path root = defaultRoot();
   std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+  struct Document {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> doc;
+  };
+  std::map<std::string, Document, std::less<>> documents;
 };
 
 State& state() {
@@ -53,18 +58,22 @@ std::filesystem::path Resources::path(std::string_view relative) { return state(
 
 std::string Resources::displayName(std::string_view relative) { return "assets/" + std::string(relative); }
 
-void Resources::clearCache() { state().templates.clear(); }
+void Resources::clearCache() {
+  state().templates.clear();
+  state().documents.clear();
+}
 
-std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std::string& error) {
-  const std::string name = displayName(relative);
-  const auto full = path(relative);
+namespace {
+// The file's text, or nullopt with `error` set.
+std::optional<std::string> readText(std::string_view relative, std::string& error) {
+  const std::string name = Resources::displayName(relative);
   // Only plain paths below the assets folder are files of ours.
   const std::string rel(relative);
   if (rel.empty() || rel.front() == '/' || rel.find("..") != std::string::npos) {
     error = name + ": not a path inside the assets folder";
     return std::nullopt;
   }
-  std::ifstream in(full, std::ios::binary);
+  std::ifstream in(Resources::path(relative), std::ios::binary);
   if (!in) {
     error = name + ": file not found";
     return std::nullopt;
@@ -74,12 +83,42 @@ std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std
   text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
   in.seekg(0, std::ios::beg);
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) {
+    error = name + ": cannot be read";
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<nlohmann::json> parseText(const std::string& text, std::string_view relative, std::string& error) {
   try {
     return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const nlohmann::json::parse_error& e) {
-    error = name + ": bad JSON: " + e.what();
+    error = Resources::displayName(relative) + ": bad JSON: " + e.what();
     return std::nullopt;
   }
+}
+}  // namespace
+
+std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std::string& error) {
+  auto text = readText(relative, error);
+  if (!text) return std::nullopt;
+  return parseText(*text, relative, error);
+}
+
+std::shared_ptr<const nlohmann::json> Resources::loadDocument(std::string_view relative, std::string& error) {
+  auto text = readText(relative, error);
+  if (!text) return nullptr;
+  auto& cache = state().documents;
+  auto it = cache.find(relative);
+  // Reading the text is cheap next to parsing it; an unchanged file reuses its parse.
+  if (it != cache.end() && it->second.text == *text) return it->second.doc;
+  auto parsed = parseText(*text, relative, error);
+  if (!parsed) return nullptr;
+  auto doc = std::make_shared<const nlohmann::json>(std::move(*parsed));
+  if (it == cache.end()) it = cache.emplace(std::string(relative), State::Document{}).first;
+  it->second = {std::move(*text), doc};
+  return doc;
 }
 
 const Template* Resources::loadTemplate(std::string_view path, std::string& error) {

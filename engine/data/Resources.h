@@ -2,6 +2,7 @@
 // Files under the assets folder: templates (parsed once and cached) and JSON data by path
 // relative to assets/ ("Prefab/Tips" is assets/Prefab/Tips.json).
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class Resources {
   static const Template* loadTemplate(std::string_view path, std::string& error);
   // Parses a JSON file (comments allowed); on failure sets `error` ("file: reason") and returns nullopt.
   static std::optional<nlohmann::json> readJson(std::string_view relative, std::string& error);
+  // Same, kept parsed while the file's text stays the same (scene files): a changed file is
+  // parsed again. nullptr with `error` on failure.
+  static std::shared_ptr<const nlohmann::json> loadDocument(std::string_view relative, std::string& error);
   static void clearCache();
 };
 

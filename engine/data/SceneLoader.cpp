@@ -50,7 +50,7 @@ std::vector<std::string> SceneLoader::readBuildIndex(std::string& error) {
 bool SceneLoader::loadInto(Engine& engine, std::string_view name) {
   const std::string rel = sceneFile(name);
   std::string error;
-  auto doc = Resources::readJson(rel, error);
+  auto doc = Resources::loadDocument(rel, error);
   if (!doc) {
     Log::error(error);
     return false;
@@ -80,7 +80,7 @@ bool SceneLoader::install(Engine& engine) {
 
 bool SceneLoader::check(std::string_view relativePath, std::string& error) {
   error.clear();
-  auto doc = Resources::readJson(relativePath, error);
+  auto doc = Resources::loadDocument(relativePath, error);
   if (!doc) return false;
   LoadContext ctx(Resources::displayName(relativePath));
   if (doc->is_object() && doc->contains("objects")) {

@@ -73,7 +73,14 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-void IdleFloat::normaliseSlow(int e) {
+IdleFloat IdleFloat::normaliseSlow(float d, int e) {
+  IdleFloat r;
+  r.d = d;
+  r.normaliseInPlace(e);
+  return r;
+}
+
+void IdleFloat::normaliseInPlace(int e) {
   if (!std::isfinite(d)) {
     const bool negative = d < 0;  // NaN compares false: it saturates upwards
     saturate(std::isnan(d) ? "mantissa is not a number" : "mantissa is infinite");

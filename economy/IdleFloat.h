@@ -2,6 +2,8 @@
 // The game's big number: a float mantissa `d` and an exponent `m` in powers of 1000, so every
 // amount of gold and prestige fits in eight bytes. Arithmetic and comparisons never allocate;
 // only the text forms do.
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,25 +50,30 @@ class IdleFloat {
 
   bool isZero() const { return d == 0; }
 
+  // Operands 5 or more exponents apart: the result is the larger one unchanged.
   friend IdleFloat operator+(IdleFloat a, IdleFloat b) {
-    const int g = a.m - b.m;
-    if (g > ignoreLimit) return a;
-    if (g < -ignoreLimit) return b;
-    if (g < 0) return IdleFloat(a.d * kDown[-g] + b.d, b.m);
-    return IdleFloat(b.d * kDown[g] + a.d, a.m);
+    // Selects by mask rather than by jump: which operand is larger is unpredictable.
+    const int diff = a.m - b.m;
+    const int aHigh = -static_cast<int>(diff >= 0);  // all ones when a.m >= b.m
+    const auto ab = std::bit_cast<std::uint32_t>(a.d), bb = std::bit_cast<std::uint32_t>(b.d);
+    const auto mask = static_cast<std::uint32_t>(aHigh);
+    const float hi = std::bit_cast<float>((ab & mask) | (bb & ~mask));
+    const float lo = std::bit_cast<float>((ab ^ bb) ^ std::bit_cast<std::uint32_t>(hi));
+    const int e = (a.m & aHigh) | (b.m & ~aHigh);
+    const unsigned gap = static_cast<unsigned>((diff ^ ~aHigh) - ~aHigh);  // |diff|
+    return make(lo * kDown[gap < 7u ? gap : 7u] + hi, e);
   }
-  // A subtrahend 5 or more exponents away leaves the minuend unchanged, even when larger.
+  // A subtrahend 5 or more exponents away leaves the minuend unchanged, even when larger; the
+  // result keeps the minuend's exponent before normalising.
   friend IdleFloat operator-(IdleFloat a, IdleFloat b) {
-    const int g = a.m - b.m;
-    if (g > ignoreLimit || g < -ignoreLimit) return a;
-    if (g == 0 && a.d == b.d) return IdleFloat();
-    if (g < 0) return IdleFloat(a.d - kUp[-g] * b.d, a.m);
-    return IdleFloat(a.d - kDown[g] * b.d, a.m);
+    int g = a.m - b.m;
+    g = g < -5 ? -5 : (g > 5 ? 5 : g);
+    return make(a.d - kScale[g + 5] * b.d, a.m);
   }
-  friend IdleFloat operator*(IdleFloat a, IdleFloat b) { return IdleFloat(a.d * b.d, a.m + b.m); }
-  friend IdleFloat operator*(IdleFloat a, float f) { return IdleFloat(a.d * f, a.m); }
-  friend IdleFloat operator*(IdleFloat a, double f) { return IdleFloat(static_cast<float>(a.d * f), a.m); }
-  friend IdleFloat operator*(IdleFloat a, int n) { return IdleFloat(a.d * static_cast<float>(n), a.m); }
+  friend IdleFloat operator*(IdleFloat a, IdleFloat b) { return make(a.d * b.d, a.m + b.m); }
+  friend IdleFloat operator*(IdleFloat a, float f) { return make(a.d * f, a.m); }
+  friend IdleFloat operator*(IdleFloat a, double f) { return make(static_cast<float>(a.d * f), a.m); }
+  friend IdleFloat operator*(IdleFloat a, int n) { return make(a.d * static_cast<float>(n), a.m); }
   friend IdleFloat operator*(int n, IdleFloat a) { return a * n; }
   // A 64-bit count (cycles paid at once); exact as far as a float mantissa goes.
   friend IdleFloat operator*(IdleFloat a, std::int64_t n);
@@ -76,10 +83,10 @@ class IdleFloat {
   IdleFloat& operator-=(IdleFloat o) { return *this = *this - o; }
 
   // Signed order: negatives below zero below positives; by exponent, then mantissa.
-  friend bool operator<(IdleFloat a, IdleFloat b) { return compare(a, b) < 0; }
-  friend bool operator>(IdleFloat a, IdleFloat b) { return compare(a, b) > 0; }
-  friend bool operator<=(IdleFloat a, IdleFloat b) { return compare(a, b) <= 0; }
-  friend bool operator>=(IdleFloat a, IdleFloat b) { return compare(a, b) >= 0; }
+  friend bool operator<(IdleFloat a, IdleFloat b) { return orderKey(a) < orderKey(b); }
+  friend bool operator>(IdleFloat a, IdleFloat b) { return orderKey(a) > orderKey(b); }
+  friend bool operator<=(IdleFloat a, IdleFloat b) { return orderKey(a) <= orderKey(b); }
+  friend bool operator>=(IdleFloat a, IdleFloat b) { return orderKey(a) >= orderKey(b); }
 
   // 1000^m · d in single precision (exponent 13 and above is infinity).
   explicit operator float() const { return toFloat(); }
@@ -107,15 +114,7 @@ class IdleFloat {
   static int getNumberFromAlbhabet(std::string_view oneChar);
 
   // Normalises the mantissa into the normal form, adding `extra` to the exponent first.
-  void setMulti(int extra = 0) {
-    const int e = m + extra;
-    const float a = d < 0 ? -d : d;
-    if (a < 1000.0f && e >= 0 && e <= 32767 && (a >= 1.0f || (e == 0 && a > 0))) {
-      m = static_cast<std::int16_t>(e);
-      return;
-    }
-    normaliseSlow(e);
-  }
+  void setMulti(int extra = 0) { *this = make(d, m + extra); }
 
   // Stored as float key+"d" and int key+"m"; nothing is flushed.
   static void save(IdleFloat value, std::string_view key);
@@ -127,16 +126,41 @@ class IdleFloat {
   static IdleFloat largest();
 
   static int compare(IdleFloat a, IdleFloat b) {
-    const int sa = (a.d > 0) - (a.d < 0);
-    const int sb = (b.d > 0) - (b.d < 0);
-    if (sa != sb) return sa < sb ? -1 : 1;
-    if (a.m != b.m) return ((a.m < b.m) == (sa > 0)) ? -1 : 1;
-    return a.d < b.d ? -1 : (a.d > b.d ? 1 : 0);
+    const std::int64_t ka = orderKey(a), kb = orderKey(b);
+    return (ka > kb) - (ka < kb);
+  }
+  // A signed integer that orders like the value: exponent above the mantissa's magnitude bits
+  // (both grow together in normal form), negated for negative values; every zero maps to 0.
+  static std::int64_t orderKey(IdleFloat v) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v.d);
+    const std::int64_t mag =
+        (bits & 0x7fffffffu) == 0 ? 0 : (static_cast<std::int64_t>(v.m) << 31) | (bits & 0x7fffffffu);
+    const std::int64_t neg = -static_cast<std::int64_t>(bits >> 31);
+    return (mag ^ neg) - neg;
   }
 
  private:
-  static constexpr float kDown[5] = {1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f};
-  static constexpr float kUp[5] = {1.0f, 1e3f, 1e6f, 1e9f, 1e12f};
-  void normaliseSlow(int e);
+  // 0.001^gap, and 0 past ignoreLimit (the smaller operand is dropped).
+  static constexpr float kDown[8] = {1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f, 0, 0, 0};
+  // 0.001^g for g = -5 .. 5, 0 at both ends.
+  static constexpr float kScale[11] = {0, 1e12f, 1e9f, 1e6f, 1e3f, 1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f, 0};
+  // Builds the normal form of d · 1000^e: the common cases (at most one step up) inline.
+  static IdleFloat make(float d, int e) {
+    static constexpr float kStep[2] = {1.0f, 1000.0f};
+    const int up = std::fabs(d) >= 1000.0f;
+    const float d2 = d / kStep[up];
+    const int e2 = e + up;
+    const float a2 = std::fabs(d2);
+    IdleFloat r;
+    if (a2 < 1000.0f && static_cast<unsigned>(e2) <= 32767u && (a2 >= 1.0f || e2 == 0)) [[likely]] {
+      r.d = d2;
+      r.m = static_cast<std::int16_t>(e2);
+      return r;
+    }
+    return normaliseSlow(d, e);
+  }
+  // Every other case: several steps, zeros, negative exponents, damaged values.
+  static IdleFloat normaliseSlow(float d, int e);
+  void normaliseInPlace(int e);
   void saturate(const char* why);
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "economy/IdleFloatCodec.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 
@@ -201,6 +202,24 @@ TEST(IdleFloat, RejectsTextsThatAreNotNumbers) {
     EXPECT_NE(error.find(bad), std::string::npos) << error;
     EXPECT_THROW(IdleFloat{std::string_view(bad)}, std::invalid_argument) << bad;
   }
+}
+
+TEST(IdleFloatCodec, ReadsPriceTextsAndNamesTheBadEntry) {
+  eng::LoadContext ok("scene.json");
+  std::vector<IdleFloat> prices;
+  ASSERT_TRUE(eng::FieldCodec<std::vector<IdleFloat>>::read(prices, nlohmann::json::parse(R"(["4", "1.5K", "50b", 12])"), ok));
+  ASSERT_EQ(prices.size(), 4u);
+  EXPECT_EQ(prices[2].m, 6);
+  EXPECT_FLOAT_EQ(prices[3].d, 12.0f);
+
+  eng::LoadContext bad("scene.json");
+  auto step = bad.at("prices");
+  EXPECT_FALSE(eng::FieldCodec<std::vector<IdleFloat>>::read(prices, nlohmann::json::parse(R"(["4", "1,5K"])"), bad));
+  EXPECT_EQ(bad.error(), "scene.json: prices[1]: \"1,5K\" is not a number");
+  eng::LoadContext kind("scene.json");
+  IdleFloat v;
+  EXPECT_FALSE(eng::FieldCodec<IdleFloat>::read(v, nlohmann::json::parse("true"), kind));
+  EXPECT_TRUE(kind.failed());
 }
 
 class IdleFloatStore : public ::testing::Test {

@@ -1,0 +1,330 @@
+#include "economy/ForSaleObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/BuyAmount.h"
+#include "economy/EconomySeams.h"
+#include "economy/GameManager.h"
+#include "economy/GameWallet.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int kTogD = 2;  // the GOOD list's bottom panel; BAD is 3, PRESTIGE 4
+
+void setInteractable(eng::Button* b, bool on) {
+  if (b) b->interactable = on;
+}
+void setColor(eng::Text* t, eng::Color c) {
+  if (t) t->color = c;
+}
+
+}  // namespace
+
+std::string ForSaleObject::priceKey() const {
+  return toString(bussinesType) + keyPrice + std::to_string(bussinesNumber);
+}
+
+void ForSaleObject::Init() {
+  setInteractable(buyButton.get(), false);
+  if (gameObject()->childCount() > 0) EconomySeams::hideWithPanel(bussinesType, gameObject()->child(0));
+  if (eng::GameObject* bp = beforePack.get()) bp->setActive(level == 0);
+
+  buyHash = eng::Animator::StringToHash("play");
+  if (GameManager* gm = GameManager::Instance) {
+    manager_ = gm;
+    claimId_ = gm->OnClaim.add([this] { onClaim(); });
+  }
+  ocd = EconomySeams::rounding();
+
+  if (bussinesType == BussinesType::BAD) {
+    isPres = true;
+    pPrice = EconomySeams::prestigePrice(bussinesNumber);
+  }
+  if (BuyAmount* ba = BuyAmount::Instance) {
+    buyAmount_ = ba;
+    amountId_ = ba->OnBuyAmountChange.add([this](BuyType bt, const std::string& t) { onBuyAmountChange(bt, t); });
+  } else {
+    eng::Log::warning("ForSaleObject: no BuyAmount in the scene; row " + priceKey() + " keeps its amount");
+  }
+
+  buildLadder();
+  setPrizes(BuyAmount::curAmount);
+
+  if (isIncomeRow()) EconomySeams::levelChange(*this, level, 0);
+
+  if (eng::Text* name = bussinesName.get()) {
+    const std::string n = EconomySeams::name(bussinesType, bussinesNumber);
+    name->text = n + " lv.";
+    if (eng::Text* lt = levelText.get()) lt->transform().rect.anchoredPosition.x = name->preferredWidth() + 10;
+    if (eng::Text* before = bussinesNameBefore.get()) before->text = n;
+  }
+  if (icon) EconomySeams::icon(this, bussinesType, bussinesNumber);
+  refreshInfo();
+}
+
+void ForSaleObject::buildLadder() {
+  IdleFloat first = IdleFloat::load(priceKey(), EconomySeams::startPrice(bussinesType, bussinesNumber));
+  float f = EconomySeams::multiplier(bussinesType, bussinesNumber);
+  // A multiplier of 1 or less never reaches the top price; a price of zero or less never grows.
+  if (!(f > 1.0f) || !std::isfinite(f)) {
+    eng::Log::error("ForSaleObject: cost multiplier of row " + priceKey() + " is " + std::to_string(f) +
+                    ", not above 1; using 100");
+    f = 100.0f;
+  }
+  if (!(first > IdleFloat())) {
+    eng::Log::error("ForSaleObject: start price of row " + priceKey() + " is not positive; using 1");
+    first = IdleFloat(1.0f);
+  }
+  prizes.clear();
+  prizes.push_back(first);
+  for (std::size_t k = 0;; ++k) {
+    if ((k + 1) % 1000 == 0 && prizes[k] > maxPrice) break;
+    if (prizes.size() >= static_cast<std::size_t>(kLadderCap)) {
+      eng::Log::error("ForSaleObject: price ladder of row " + priceKey() + " cut at " +
+                      std::to_string(kLadderCap) + " levels");
+      break;
+    }
+    prizes.push_back(prizes[k] * f);
+  }
+}
+
+void ForSaleObject::setPrizes(BuyType bt) {
+  const int L = level;
+  const int N = ladderLength();
+  if (L >= N) {
+    LevelsToBuy = 0;
+  } else if (bt == BuyType::ONE || (L == 0 && isIncomeRow())) {
+    actualPrice = prizes[L];
+    LevelsToBuy = 1;
+  } else if (bt == BuyType::TEN || bt == BuyType::HUNDRED) {
+    const int s = bt == BuyType::TEN ? 10 : 100;
+    const int a = ocd ? s - (L % s) : s;
+    const int n = std::min(N - L, a);
+    LevelsToBuy = n;
+    actualPrice = getRangeSum(L, n);
+  } else {
+    maxActualPrice = prizes[L];
+    maxLevelsToBuy = 1;
+    maxActualPrestige = pPrice;
+    fallowMax();
+  }
+  actualPrestige = pPrice * LevelsToBuy;
+  checkAvailability();
+}
+
+IdleFloat ForSaleObject::getRangeSum(int start, int count) const {
+  IdleFloat sum;
+  const int end = std::min(start + count, ladderLength());
+  for (int i = std::max(start, 0); i < end; ++i) sum += prizes[i];
+  return sum;
+}
+
+void ForSaleObject::refreshPrice() { onBuyAmountChange(BuyAmount::curAmount, BuyAmount::getText()); }
+
+void ForSaleObject::onBuyAmountChange(BuyType bt, const std::string&) {
+  ocd = EconomySeams::rounding();
+  setPrizes(bt);
+  refreshInfo();
+}
+
+bool ForSaleObject::fallowMax() {
+  if (BuyAmount::curAmount != BuyType::MAX) return false;
+  if (!(level > 0 || bussinesType == BussinesType::PRESTIGE)) return false;
+  if (static_cast<int>(bussinesType) != EconomySeams::openPanel() - kTogD) return false;
+  const int L = level;
+  const int N = ladderLength();
+  if (L >= N) return false;
+
+  const IdleFloat gold = GameWallet::tg;
+  const IdleFloat prestige = GameWallet::tp;
+  int t = maxLevelsToBuy;
+  while (L + t < N) {
+    if (!(maxActualPrice < gold && (gold - maxActualPrice) >= prizes[L + t])) break;
+    if (isPres && !(maxActualPrestige < prestige && (prestige - maxActualPrestige) >= pPrice)) break;
+    maxActualPrice += prizes[L + t];
+    maxActualPrestige += pPrice;
+    ++t;
+  }
+  maxLevelsToBuy = t;
+
+  if (!ocd) {
+    if (t == LevelsToBuy) return false;
+    LevelsToBuy = t;
+    actualPrice = maxActualPrice;
+    actualPrestige = maxActualPrestige;
+    return true;
+  }
+  const int a = L + t;
+  int b;
+  if (a >= 100) {
+    b = t - (a % 100);
+    if (b <= 0) b = 100 - (L % 100);
+  } else if (a >= 10) {
+    b = t - (a % 10);
+    if (b <= 0) b = 10 - (L % 10);
+  } else {
+    b = t;
+  }
+  b = std::min(b, N - L);  // the next round level may lie past the ladder's end
+  if (b == LevelsToBuy) return false;
+  LevelsToBuy = b;
+  actualPrice = b < t ? maxActualPrice - getRangeSum(L + b, t - b) : maxActualPrice + getRangeSum(a, b - t);
+  actualPrestige = pPrice * b;
+  return true;
+}
+
+void ForSaleObject::baseUpdate() {
+  if (fallowMax()) refreshInfo();
+  checkAvailability();
+}
+
+void ForSaleObject::checkAvailability() {
+  const int L = level;
+  const int N = ladderLength();
+  const IdleFloat gold = GameWallet::tg;
+  if (L < N && L == 0 && isIncomeRow()) {
+    checkAvailabilityBefore();
+  } else if (L < N && bussinesType == BussinesType::BAD) {
+    const bool goldOk = gold >= actualPrice;
+    const bool presOk = GameWallet::tp >= actualPrestige;
+    setColor(prizeText.get(), goldOk ? eng::Color::white() : tooMuchColor);
+    setColor(prestigeText.get(), presOk ? eng::Color::white() : tooMuchColor);
+    setInteractable(buyButton.get(), goldOk && presOk);
+  } else if (L < N) {
+    const bool ok = gold >= actualPrice;
+    if (eng::Button* b = buyButton.get(); b && b->interactable != ok) {
+      b->interactable = ok;
+      setColor(prizeText.get(), ok ? eng::Color::white() : tooMuchColor);
+    }
+  } else {
+    setInteractable(buyButton.get(), false);
+    setColor(prizeText.get(), tooMuchColor);
+    if (bussinesType == BussinesType::BAD) setColor(prestigeText.get(), tooMuchColor);
+  }
+}
+
+void ForSaleObject::checkAvailabilityBefore() {
+  const IdleFloat gold = GameWallet::tg;
+  if (bussinesType == BussinesType::BAD) {
+    const bool goldOk = gold >= actualPrice;
+    const bool presOk = GameWallet::tp >= actualPrestige;
+    setColor(prizeTextBefore.get(), goldOk ? eng::Color::white() : tooMuchColor);
+    setColor(prestigeTextBefore.get(), presOk ? eng::Color::white() : tooMuchColor);
+    setInteractable(buyButtonBefore.get(), goldOk && presOk);
+  } else {
+    const bool ok = gold >= actualPrice;
+    if (eng::Button* b = buyButtonBefore.get(); b && b->interactable != ok) {
+      b->interactable = ok;
+      setColor(prizeTextBefore.get(), ok ? eng::Color::white() : tooMuchColor);
+    }
+  }
+}
+
+void ForSaleObject::buyObject() {
+  if (LevelsToBuy < 1) return;  // nothing offered (ladder end, or MAX not worked out yet)
+  if (!GameWallet::canBuy(actualPrice, actualPrestige)) {
+    eng::Log::info("TO MUCH COST ALERT");
+    return;
+  }
+  if (eng::Animator* anim = buyAnim.get()) anim->SetTrigger(buyHash);
+  const int oldLevel = level;
+  const int n = LevelsToBuy;
+  EconomySeams::bought(*this, oldLevel, n);
+  if (bussinesType == BussinesType::BAD && bussinesNumber == 9)
+    if (ForSaleObject* armoryTarget = EconomySeams::row(BussinesType::BAD, 8))
+      armoryTarget->setMultis(1.0f, static_cast<float>(oldLevel + 100 + n) / static_cast<float>(oldLevel + 100), false);
+  level += n;
+  if (eng::GameObject* bp = beforePack.get(); bp && bp->activeSelf()) {
+    bp->setActive(level == 0);
+    eng::Log::info(std::string("set") + (level == 0 ? "True" : "False"));
+  }
+  if (GameWallet* w = GameWallet::Instance) {
+    if (bussinesType == BussinesType::BAD)
+      w->buy(actualPrice, actualPrestige);
+    else
+      w->buy(actualPrice);
+  } else {  // no wallet component in the scene: pay from the balances all the same
+    GameWallet::totalGold(GameWallet::tg - actualPrice);
+    if (bussinesType == BussinesType::BAD) GameWallet::totalPrestige(GameWallet::tp - actualPrestige);
+  }
+  LevelsToBuy = 1;
+  if (level < ladderLength()) actualPrice = prizes[level];
+  setPrizes(BuyAmount::curAmount);
+  refreshInfo();
+  if (oldLevel == 0 && isIncomeRow()) EconomySeams::continuous(*this);
+  EconomySeams::buySound();
+  EconomySeams::pricesChanged(bussinesType);
+}
+
+void ForSaleObject::refreshInfo() {
+  if (level == 0 && isIncomeRow()) {
+    refreshInfoBefore();
+    return;
+  }
+  if (prizes.empty()) return;
+  if (eng::Text* lt = levelText.get()) lt->text = std::to_string(level);
+  const bool bad = bussinesType == BussinesType::BAD;
+  if (level < ladderLength()) {
+    if (eng::Text* bt = buyText.get()) bt->text = "+" + std::to_string(LevelsToBuy);
+    EconomySeams::centeredText(prizeTextCenterer.get(), actualPrice.ToString());
+    if (bad) EconomySeams::centeredText(prestigeTextCenterer.get(), actualPrestige.ToString3());
+  } else {
+    if (eng::Text* bt = buyText.get()) bt->text = "MAX";
+    EconomySeams::centeredText(prizeTextCenterer.get(), "out");
+    if (bad) EconomySeams::centeredText(prestigeTextCenterer.get(), "out");
+  }
+}
+
+void ForSaleObject::refreshInfoBefore() {
+  EconomySeams::centeredText(prizeTextCentererBefore.get(), actualPrice.ToString());
+  if (bussinesType == BussinesType::BAD)
+    EconomySeams::centeredText(prestigeTextCentererBefore.get(), actualPrestige.ToString3());
+}
+
+void ForSaleObject::setMultis(float, float) {}
+void ForSaleObject::setMultis(float, float, bool) {}
+
+void ForSaleObject::setUnlockBar(float f) {
+  if (eng::Component* bar = unlockBar.get()) EconomySeams::progress(bar, f);
+  lastFactor = f;
+}
+
+void ForSaleObject::reduce(float factor) {
+  if (prizes.empty()) return;
+  for (auto& p : prizes) p = p * factor;
+  IdleFloat::save(prizes[0], priceKey());
+  LevelsToBuy = -1;  // so the next MAX step always reports a change
+  setPrizes(BuyAmount::curAmount);
+  refreshInfo();
+}
+
+void ForSaleObject::onClaim() { IdleFloat::deleteKey(priceKey()); }
+
+void ForSaleObject::instaBuy(IdleFloat amount) {
+  if (level >= maxLvl) {
+    LevelsToBuy = 0;
+    return;
+  }
+  const int N = ladderLength();
+  int i = 0;
+  int j;
+  do {
+    j = level + i + 1;
+    if (j >= N || amount <= prizes[j]) break;  // the ladder may end before maxLvl
+    ++i;
+  } while (j < maxLvl);
+  LevelsToBuy = i;
+  if (i > 0) buyObject();
+}
+
+void ForSaleObject::onDestroy() {
+  if (GameManager* gm = manager_.get()) gm->OnClaim.remove(claimId_);
+  if (BuyAmount* ba = buyAmount_.get()) ba->OnBuyAmountChange.remove(amountId_);
+}

@@ -295,3 +295,21 @@ TEST_F(SceneBuild, CheckValidatesWithoutWaking) {
 
 }  // namespace
 }  // namespace datatest
+
+namespace datatest {
+namespace {
+
+TEST_F(SceneBuild, ReloadSeesAnEditedFileOfTheSameSize) {
+  write("scenes/index.json", R"(["Main"])");
+  ASSERT_TRUE(eng::SceneLoader::install(*engine));
+  writeScene("Main", R"({ "name": "A" })");
+  ASSERT_TRUE(engine->loadSceneNow("Main"));
+  ASSERT_TRUE(engine->find("A"));
+  writeScene("Main", R"({ "name": "B" })");
+  ASSERT_TRUE(engine->loadSceneNow("Main"));
+  EXPECT_TRUE(engine->find("B"));
+  EXPECT_FALSE(engine->find("A"));
+}
+
+}  // namespace
+}  // namespace datatest

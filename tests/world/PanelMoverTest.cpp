@@ -3,9 +3,12 @@
 
 #include <vector>
 
+#include "economy/DownPanelControler.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Registry.h"
+#include "game/GameComponents.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/EngineFixture.h"
 #include "world/MyToggleAnim.h"
@@ -129,24 +132,61 @@ class ToggleAnimTest : public pgtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    registerGameComponents();
     eng::AnimationSystem::install(*engine);
   }
-  void make() {
+  // A tab for panel 3; `boundInScene`: the toggle's change event also names onValueChange, as
+  // scene data may write it.
+  void make(bool boundInScene = false) {
     eng::GameObject* g = engine->createObject("Tab");
     g->transform.isRect = true;
     g->setActive(false);
     toggle = g->addComponent<eng::Toggle>();
     anim = g->addComponent<eng::Animator>();
     anim->controller = "anim/PanelToggle.json";
-    tab = g->addComponent<MyToggleAnim>();
+    auto made = eng::Registry::instance().find("MyToggleAnim")->create();
+    tab = static_cast<MyToggleAnim*>(g->addComponent(std::move(made)));
     tab->nr = 3;
+    if (boundInScene) {
+      ASSERT_TRUE(toggle->onValueChanged.addPersistentCall(*tab, "onValueChange"));
+    }
     g->setActive(true);
     frames(1);
+  }
+  // The bottom-panel controller with one panel mover, for panel 3.
+  PanelMover* makePanels() {
+    eng::GameObject* p = engine->createObject("Panel3");
+    auto* mover = p->addComponent<PanelMover>();
+    mover->showPos = 40;
+    auto* panels = engine->createObject("Panels")->addComponent<DownPanelControler>();
+    panels->pm = {nullptr, nullptr, nullptr, mover};
+    return mover;
   }
   eng::Toggle* toggle = nullptr;
   eng::Animator* anim = nullptr;
   MyToggleAnim* tab = nullptr;
 };
+
+TEST_F(ToggleAnimTest, ChangesReachThePanelControllerOnceWhetherOrNotTheSceneBindsThem) {
+  for (bool bound : {false, true}) {
+    PanelMover* mover = makePanels();
+    make(bound);
+    ASSERT_EQ(mover->gameObject()->transform.localPosition.y, -740);
+    toggle->setIsOn(true);
+    EXPECT_EQ(DownPanelControler::curPanel, 3) << bound;
+    // One report slides the panel (it jumps to the edge first); a second report in the same
+    // frame would have switched it at once to its shown height.
+    EXPECT_EQ(mover->gameObject()->transform.localPosition.y, -612) << bound;
+    frames(1);
+    toggle->setIsOn(false);
+    EXPECT_EQ(DownPanelControler::curPanel, 6) << bound;
+    EXPECT_FALSE(mover->isShow);
+    engine->destroy(tab->gameObject());
+    engine->destroy(mover->gameObject());
+    engine->destroy(DownPanelControler::Instance->gameObject());
+    frames(1);
+  }
+}
 
 TEST_F(ToggleAnimTest, TogglingPlaysShowAndHideAndCloseSwitchesOff) {
   make();

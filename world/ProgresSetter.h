@@ -13,6 +13,8 @@ class ProgresSetter : public eng::Component {
 
   // Fill := fraction, kept within 0..1 (a value that is not a number reads as 0).
   void setProgres(float fraction);
+  // Lets the business rows fill their bars through the setters they reference.
+  void awake() override;
 
  private:
   bool warned_ = false;

@@ -27,6 +27,9 @@ class TextCenterer : public eng::Component {
   std::string getText();
   eng::Text* getUItext();
 
+  // Lets the business rows write their prices through the centerers they reference.
+  void awake() override;
+
   // Length of a UTF-8 text in UTF-16 units.
   static int utf16Length(std::string_view utf8);
 

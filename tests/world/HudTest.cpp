@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@
 #include "world/ColorChanger.h"
 #include "world/DiamondIndicator.h"
 #include "world/EpicActiveSetter.h"
+#include "world/ExploderItem.h"
 #include "world/Fader.h"
 #include "world/ProgresSetter.h"
 #include "world/SmoothDamp.h"
@@ -182,6 +184,50 @@ TEST_F(HudTest, DeliveryBookkeepingCountsIconsOffAndEndsAfterTheLast) {
   EXPECT_EQ(d->intBuf, 0);
   EXPECT_EQ(d->buf, 4) << "the last icon ends the delivery";
   EXPECT_EQ(label->text, "100");
+}
+
+TEST_F(HudTest, DeliveryEffectFliesEveryIconIntoTheCounterAndStops) {
+  eng::GameObject* canvas = engine->createObject("Canvas");
+  canvas->transform.isRect = true;
+  canvas->addComponent<eng::Canvas>();
+  eng::GameObject* counter = uiObject("Diamonds", canvas);
+  counter->transform.rect.anchorMin = counter->transform.rect.anchorMax = {0, 1};
+  counter->transform.rect.anchoredPosition = {60, -40};
+  auto* d = counter->addComponent<DiamondIndicator>();
+  eng::GameObject* fx = uiObject("Effect", canvas);
+  fx->transform.rect.anchorMin = {0, 0};
+  fx->transform.rect.anchorMax = {1, 1};
+  fx->transform.rect.sizeDelta = {0, 0};
+  auto* e = fx->addComponent<ExploderItem>();
+  e->exPoint = {0.5f, 0.5f};
+  e->sprites = {"shape:circle", "shape:roundbox"};
+  e->finalDests = {nullptr, counter};
+  counter->setActive(true);
+  fx->setActive(true);
+  ASSERT_EQ(e->images.size(), 30u);
+  const eng::Vec2 size = canvas->getComponent<eng::Canvas>()->size();
+  EXPECT_EQ(e->exPoint, (eng::Vec2{size.x / 2, size.y / 2})) << "a fraction of the canvas";
+
+  d->exploderItem = 1;
+  d->count = 5;
+  d->intPiece = 2;
+  d->intBuf = 10;
+  e->triggerExplosion(1, 5, d);
+  int shown = 0;
+  for (auto& img : e->images) shown += img->gameObject()->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(e->images[0]->sprite.path, "shape:roundbox");
+  frames(600, 1.0f / 60);
+  EXPECT_FALSE(e->isExploding);
+  EXPECT_FALSE(e->indi);
+  EXPECT_EQ(d->count, 0);
+  EXPECT_EQ(d->intBuf, 0);
+  for (auto& img : e->images) EXPECT_FALSE(img->gameObject()->activeSelf());
+
+  eng::LogCapture log;
+  e->triggerExplosion(5, 3);
+  EXPECT_TRUE(log.contains("no sprite 5"));
+  EXPECT_FALSE(e->isExploding);
 }
 
 // --- label helpers ------------------------------------------------------------------------

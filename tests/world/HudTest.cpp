@@ -75,7 +75,7 @@ TEST(SmoothDampTest, ApproachesWithoutPassingTheTargetAndIgnoresEmptySteps) {
   }
 }
 
-TEST(SmoothDampTest, HalfwayInAboutAThirdOfTheSmoothingTimeFromRest) {
+TEST(SmoothDampTest, FollowsTheCriticallyDampedCurveFromRest) {
   // Critically damped: from rest, 1 − (1 + t·2/T)·e^(−t·2/T) of the way after t seconds.
   float v = 0, x = 0;
   for (int i = 0; i < 30; ++i) x = SmoothDamp::toward(x, 100, v, 0.5f, SmoothDamp::kNoSpeedLimit, 0.01f);

@@ -36,6 +36,7 @@ void Screen::reset() {
   safeArea_ = {};
   sleepTimeout_ = SleepTimeout::SystemSetting;
   targetFrameRate_ = -1;
+  orientation_ = ScreenOrientation::Portrait;
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@ struct SleepTimeout {
   static constexpr int SystemSetting = -2;
 };
 
+enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
 class Screen {
  public:
   static int width() { return width_; }
@@ -28,6 +30,10 @@ class Screen {
   static int targetFrameRate() { return targetFrameRate_; }
   static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+  // The wished orientation. The desktop window keeps its shape; a port turns the display.
+  static ScreenOrientation orientation() { return orientation_; }
+  static void setOrientation(ScreenOrientation o) { orientation_ = o; }
+
   static void reset();
 
  private:
@@ -37,6 +43,7 @@ class Screen {
   static inline Rect safeArea_{};
   static inline int sleepTimeout_ = SleepTimeout::SystemSetting;
   static inline int targetFrameRate_ = -1;
+  static inline ScreenOrientation orientation_ = ScreenOrientation::Portrait;
 };
 
 }  // namespace eng

@@ -59,7 +59,8 @@ void registerRenderComponents() {
   reg.add<Camera>("Camera")
       .field("orthographicSize", &Camera::orthographicSize)
       .field("backgroundColor", &Camera::backgroundColor)
-      .field("depth", &Camera::depth);
+      .field("depth", &Camera::depth)
+      .field("fieldOfView", &Camera::fieldOfView);
 
   reg.add<TextMesh>("TextMesh")
       .field("text", &TextMesh::text)

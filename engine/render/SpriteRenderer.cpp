@@ -60,7 +60,7 @@ void SpriteRenderer::draw(Renderer& renderer, const Camera& camera) {
   int flip = SDL_FLIP_NONE;
   if (flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
-  float angle = worldAngle(gameObject());
+  float angle = worldAngle(gameObject()) - camera.roll();
 
   if (effect != "tint") {
     renderer.drawSprite(sprite, dst, color, -angle, static_cast<SDL_RendererFlip>(flip));

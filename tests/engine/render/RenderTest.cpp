@@ -82,6 +82,22 @@ TEST_F(WorldRender, CameraShowsElevenAndAQuarterUnitsAcrossAPortraitScreen) {
   EXPECT_EQ(eng::Camera::main(), camera);
 }
 
+TEST_F(WorldRender, RolledCameraTurnsThePicture) {
+  sprite("marker", {2, 0, 0}, "shape:box", {0, 1, 0, 1})->size = {1, 1};
+  camera->gameObject()->transform.localEulerAngles = {0, 0, 90};
+  // Rolled a quarter turn counter-clockwise, the camera's up is the world's -x: +x points down.
+  eng::Vec3 s = camera->worldToScreenPoint({2, 0, 0});
+  EXPECT_NEAR(s.x, 270, 1e-3);
+  EXPECT_NEAR(s.y, 480 - 96, 1e-3);
+  eng::Vec3 w = camera->screenToWorldPoint(s);
+  EXPECT_NEAR(w.x, 2, 1e-4);
+  EXPECT_NEAR(w.y, 0, 1e-4);
+  frames(1);
+  EXPECT_GT(renderer->readPixel(270, 960 - 384).g, 200);
+  camera->gameObject()->transform.localEulerAngles = {0, 0, 360};
+  EXPECT_NEAR(camera->worldToScreenPoint({2, 0, 0}).x, 270 + 96, 1e-3) << "a full turn is the upright picture";
+}
+
 TEST_F(WorldRender, PictureIsDrawnAtItsObjectAtOneHundredPixelsPerUnit) {
   // 200 × 100 pixels = 2 × 1 units, centred at (1, 1).
   sprite("halves", {1, 1, 0}, "ima/halves.png");

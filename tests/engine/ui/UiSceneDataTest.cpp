@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -124,6 +126,26 @@ TEST_F(UiSceneData, MissingPictureIsLoggedAndDrawnAsABox) {
   SDL_Color c = pixelAtCanvas(288, 512);
   EXPECT_GT(c.g, 200);
   EXPECT_LT(c.r, 60);
+}
+
+TEST_F(UiSceneData, NativeSizeIsThePicturesPixelSize) {
+  std::filesystem::create_directories(dir.path() / "ima");
+  SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 50, 25, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 255, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(pic, (dir.path() / "ima/bar.png").c_str()), 0);
+  SDL_FreeSurface(pic);
+
+  eng::GameObject* c = canvas();
+  eng::Image* img = image(c, "bar", {0, 0}, {100, 100});
+  img->sprite = "ima/bar.png";
+  img->setNativeSize();
+  EXPECT_EQ(eng::RectTransform::size(img->gameObject()), (eng::Vec2{50, 25}));
+  img->sprite = "shape:roundbox";
+  img->setNativeSize();
+  EXPECT_EQ(eng::RectTransform::size(img->gameObject()), (eng::Vec2{50, 25})) << "a shape has no native size";
+  frames(1);
+  SDL_Color p = pixelAtCanvas(288, 512);
+  EXPECT_GT(p.r, 200);
 }
 
 }  // namespace

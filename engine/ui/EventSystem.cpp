@@ -36,8 +36,8 @@ GameObject* handlerObject(GameObject* g) {
 
 bool alive(const Ref<GameObject>& r) { return r && r->activeInHierarchy(); }
 
-bool hitsGraphic(GameObject& g, const Rect& r, Vec2 p) {
-  if (!r.contains(p)) return false;
+// Whether the object carries an active graphic that takes taps (its rect holds the point).
+inline bool hasRaycastGraphic(const GameObject& g) {
   for (const auto& c : g.components()) {
     auto* gr = dynamic_cast<Graphic*>(c.get());
     if (gr && gr->raycastTarget && !gr->destroyRequested() && gr->isActiveAndEnabled()) return true;
@@ -72,7 +72,7 @@ std::vector<GameObject*> EventSystem::raycastAll(Vec2 screen) const {
     float s = canvas->scaleFactor();
     Vec2 p{screen.x / s, screen.y / s};
     CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f, const Rect* clip) {
-      if ((!clip || clip->contains(p)) && hitsGraphic(g, f.world(), p)) hits.push_back(&g);
+      if (f.world().contains(p) && (!clip || clip->contains(p)) && hasRaycastGraphic(g)) hits.push_back(&g);
       return true;
     });
   }
@@ -86,7 +86,7 @@ GameObject* EventSystem::raycast(Vec2 screen) const {
     float s = canvas->scaleFactor();
     Vec2 p{screen.x / s, screen.y / s};
     CanvasTraversal::walk(*canvas, [&](GameObject& g, const UiFrame& f, const Rect* clip) {
-      if ((!clip || clip->contains(p)) && hitsGraphic(g, f.world(), p)) top = &g;
+      if (f.world().contains(p) && (!clip || clip->contains(p)) && hasRaycastGraphic(g)) top = &g;
       return true;
     });
   }

@@ -46,9 +46,12 @@ Data& data() {
 
 template <class T, class Op>
 void run(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b, std::vector<T>& out, Op op) {
+  const T* __restrict pa = a.data();
+  const T* __restrict pb = b.data();
+  T* __restrict po = out.data();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kN; ++i) out[i] = op(a[i], b[i]);
-    benchmark::DoNotOptimize(out.data());
+    for (std::size_t i = 0; i < kN; ++i) po[i] = op(pa[i], pb[i]);
+    benchmark::DoNotOptimize(po);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kN));
@@ -56,9 +59,11 @@ void run(benchmark::State& state, const std::vector<T>& a, const std::vector<T>&
 
 template <class T>
 void runLess(benchmark::State& state, const std::vector<T>& a, const std::vector<T>& b) {
+  const T* __restrict pa = a.data();
+  const T* __restrict pb = b.data();
   for (auto _ : state) {
     int n = 0;
-    for (std::size_t i = 0; i < kN; ++i) n += a[i] < b[i];
+    for (std::size_t i = 0; i < kN; ++i) n += pa[i] < pb[i];
     benchmark::DoNotOptimize(n);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kN));

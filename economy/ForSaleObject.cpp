@@ -83,6 +83,12 @@ void ForSaleObject::buildLadder() {
     first = IdleFloat(1.0f);
   }
   prizes.clear();
+  // Reserve the length the geometric growth will reach (up to the next thousand), so a long
+  // ladder never holds twice its memory.
+  const double decades = (std::log10(maxPrice.d) + 3.0 * maxPrice.m) - (std::log10(first.d) + 3.0 * first.m);
+  const double estimate = decades / std::log10(static_cast<double>(f));
+  if (estimate > 0 && estimate < kLadderCap)
+    prizes.reserve(static_cast<std::size_t>((std::floor(estimate / 1000.0) + 1) * 1000 + 1));
   prizes.push_back(first);
   for (std::size_t k = 0;; ++k) {
     if ((k + 1) % 1000 == 0 && prizes[k] > maxPrice) break;

@@ -2,7 +2,6 @@
 // The game's big number: a float mantissa `d` and an exponent `m` in powers of 1000, so every
 // amount of gold and prestige fits in eight bytes. Arithmetic and comparisons never allocate;
 // only the text forms do.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -52,16 +51,13 @@ class IdleFloat {
 
   // Operands 5 or more exponents apart: the result is the larger one unchanged.
   friend IdleFloat operator+(IdleFloat a, IdleFloat b) {
-    // Selects by mask rather than by jump: which operand is larger is unpredictable.
-    const int diff = a.m - b.m;
-    const int aHigh = -static_cast<int>(diff >= 0);  // all ones when a.m >= b.m
-    const auto ab = std::bit_cast<std::uint32_t>(a.d), bb = std::bit_cast<std::uint32_t>(b.d);
-    const auto mask = static_cast<std::uint32_t>(aHigh);
-    const float hi = std::bit_cast<float>((ab & mask) | (bb & ~mask));
-    const float lo = std::bit_cast<float>((ab ^ bb) ^ std::bit_cast<std::uint32_t>(hi));
-    const int e = (a.m & aHigh) | (b.m & ~aHigh);
-    const unsigned gap = static_cast<unsigned>((diff ^ ~aHigh) - ~aHigh);  // |diff|
-    return make(lo * kDown[gap < 7u ? gap : 7u] + hi, e);
+    // Both orders are computed and one is kept: cheaper than branching on which is larger. A
+    // negative gap wraps to a large unsigned one and reads the 0 factor.
+    const unsigned ga = static_cast<unsigned>(a.m - b.m), gb = static_cast<unsigned>(b.m - a.m);
+    const float ifA = b.d * kDown[ga < 7u ? ga : 7u] + a.d;
+    const float ifB = a.d * kDown[gb < 7u ? gb : 7u] + b.d;
+    const bool aHigh = a.m >= b.m;
+    return make(aHigh ? ifA : ifB, aHigh ? a.m : b.m);
   }
   // A subtrahend 5 or more exponents away leaves the minuend unchanged, even when larger; the
   // result keeps the minuend's exponent before normalising.
@@ -83,10 +79,10 @@ class IdleFloat {
   IdleFloat& operator-=(IdleFloat o) { return *this = *this - o; }
 
   // Signed order: negatives below zero below positives; by exponent, then mantissa.
-  friend bool operator<(IdleFloat a, IdleFloat b) { return orderKey(a) < orderKey(b); }
-  friend bool operator>(IdleFloat a, IdleFloat b) { return orderKey(a) > orderKey(b); }
-  friend bool operator<=(IdleFloat a, IdleFloat b) { return orderKey(a) <= orderKey(b); }
-  friend bool operator>=(IdleFloat a, IdleFloat b) { return orderKey(a) >= orderKey(b); }
+  friend bool operator<(IdleFloat a, IdleFloat b) { return less(a, b); }
+  friend bool operator>(IdleFloat a, IdleFloat b) { return less(b, a); }
+  friend bool operator<=(IdleFloat a, IdleFloat b) { return !less(b, a); }
+  friend bool operator>=(IdleFloat a, IdleFloat b) { return !less(a, b); }
 
   // 1000^m · d in single precision (exponent 13 and above is infinity).
   explicit operator float() const { return toFloat(); }
@@ -125,18 +121,15 @@ class IdleFloat {
   // The largest amount there is; what damaged values saturate to.
   static IdleFloat largest();
 
-  static int compare(IdleFloat a, IdleFloat b) {
-    const std::int64_t ka = orderKey(a), kb = orderKey(b);
-    return (ka > kb) - (ka < kb);
-  }
-  // A signed integer that orders like the value: exponent above the mantissa's magnitude bits
-  // (both grow together in normal form), negated for negative values; every zero maps to 0.
-  static std::int64_t orderKey(IdleFloat v) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(v.d);
-    const std::int64_t mag =
-        (bits & 0x7fffffffu) == 0 ? 0 : (static_cast<std::int64_t>(v.m) << 31) | (bits & 0x7fffffffu);
-    const std::int64_t neg = -static_cast<std::int64_t>(bits >> 31);
-    return (mag ^ neg) - neg;
+  static int compare(IdleFloat a, IdleFloat b) { return static_cast<int>(less(b, a)) - static_cast<int>(less(a, b)); }
+  // Values in normal form: of two values of one sign the higher exponent is the larger in size
+  // (the more negative, for negatives); equal exponents or different signs compare mantissas.
+  // Written with bit operations, no jumps: the outcome is unpredictable in play.
+  static bool less(IdleFloat a, IdleFloat b) {
+    const int an = a.d < 0, bn = b.d < 0;
+    const int byMantissa = (an ^ bn) | (a.m == b.m);
+    const int byExponent = (a.m < b.m) ^ an;
+    return ((byMantissa & static_cast<int>(a.d < b.d)) | (~byMantissa & byExponent & 1)) != 0;
   }
 
  private:
@@ -146,15 +139,16 @@ class IdleFloat {
   static constexpr float kScale[11] = {0, 1e12f, 1e9f, 1e6f, 1e3f, 1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f, 0};
   // Builds the normal form of d · 1000^e: the common cases (at most one step up) inline.
   static IdleFloat make(float d, int e) {
-    static constexpr float kStep[2] = {1.0f, 1000.0f};
-    const int up = std::fabs(d) >= 1000.0f;
-    const float d2 = d / kStep[up];
-    const int e2 = e + up;
-    const float a2 = std::fabs(d2);
-    IdleFloat r;
-    if (a2 < 1000.0f && static_cast<unsigned>(e2) <= 32767u && (a2 >= 1.0f || e2 == 0)) [[likely]] {
-      r.d = d2;
-      r.m = static_cast<std::int16_t>(e2);
+    float a = std::fabs(d);
+    if (a >= 1000.0f) {
+      d /= 1000.0f;
+      ++e;
+      a = std::fabs(d);
+    }
+    if (a < 1000.0f && static_cast<unsigned>(e) <= 32767u && (a >= 1.0f || e == 0)) [[likely]] {
+      IdleFloat r;
+      r.d = d;
+      r.m = static_cast<std::int16_t>(e);
       return r;
     }
     return normaliseSlow(d, e);

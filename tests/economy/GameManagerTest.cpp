@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "economy/EconomySeams.h"
+#include "economy/ForSaleObject.h"
 #include "economy/GameWallet.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -150,6 +152,23 @@ TEST_F(GameManagerTest, AClaimErasesTheMomentAndMarksTheNextLoad) {
   EXPECT_TRUE(eng::Prefs::HasKey("onlineTimeKey"));
   EXPECT_TRUE(eng::Prefs::HasKey("active_time_key"));
   EXPECT_EQ(eng::Prefs::GetInt("after_claim"), 1);
+}
+
+TEST_F(GameManagerTest, AClaimDeletesExactlyTheRunKeysOfTheCoreAndKeepsTheRest) {
+  makeManager();
+  engine->createObject("Wallet")->addComponent<GameWallet>();
+  auto* row = engine->createObject("Row")->addComponent<ForSaleObject>();
+  row->bussinesNumber = 3;
+  frames(1);
+  row->Init();
+  row->reduce(0.5f);  // stores GOODbussines_price_key3
+  GameWallet::totalDiamonds(5);
+  GameManager::Instance->triggerOnSave();
+  GameManager::Instance->triggerOnClaim();
+  auto keys = eng::Prefs::store().keys();
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"active_time_key", "after_claim", "onlineTimeKey", "walletdiamond",
+                                            "wallettokens"}));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "world/TextWidthMover.h"
 
 void registerEconomyRows(eng::Registry& registry) {
+  // "type" names the component itself in scene data, so a table's list type is "bussinesType".
   registry.add<IncomeObject>("IncomeObject")
       .field("incomeText", &IncomeObject::incomeText)
       .field("bufforText", &IncomeObject::bufforText)
@@ -67,19 +68,19 @@ void registerEconomyRows(eng::Registry& registry) {
       .field("bussinesDescription", &ConstantReceiver::bussinesDescription)
       .field("upgradeIcon", &ConstantReceiver::upgradeIcon);
 
-  registry.add<BussinesNames>("BussinesNames").field("type", &BussinesNames::type).field("names", &BussinesNames::names);
-  registry.add<StartPrices>("StartPrices").field("type", &StartPrices::type).field("prices", &StartPrices::prices);
+  registry.add<BussinesNames>("BussinesNames").field("bussinesType", &BussinesNames::type).field("names", &BussinesNames::names);
+  registry.add<StartPrices>("StartPrices").field("bussinesType", &StartPrices::type).field("prices", &StartPrices::prices);
   registry.add<BussinesCostMultiplier>("BussinesCostMultiplier")
-      .field("type", &BussinesCostMultiplier::type)
+      .field("bussinesType", &BussinesCostMultiplier::type)
       .field("multipliers", &BussinesCostMultiplier::multipliers);
-  registry.add<BaseIncome>("BaseIncome").field("type", &BaseIncome::type).field("incomes", &BaseIncome::incomes);
-  registry.add<BussinesSpeed>("BussinesSpeed").field("type", &BussinesSpeed::type).field("speeds", &BussinesSpeed::speeds);
+  registry.add<BaseIncome>("BaseIncome").field("bussinesType", &BaseIncome::type).field("incomes", &BaseIncome::incomes);
+  registry.add<BussinesSpeed>("BussinesSpeed").field("bussinesType", &BussinesSpeed::type).field("speeds", &BussinesSpeed::speeds);
   registry.add<BussinesDescription>("BussinesDescription")
-      .field("type", &BussinesDescription::type)
+      .field("bussinesType", &BussinesDescription::type)
       .field("description", &BussinesDescription::description);
-  registry.add<IconImages>("IconImages").field("type", &IconImages::type).field("icons", &IconImages::icons);
+  registry.add<IconImages>("IconImages").field("bussinesType", &IconImages::type).field("icons", &IconImages::icons);
   registry.add<BackgroundIconColors>("BackgroundIconColors")
-      .field("type", &BackgroundIconColors::type)
+      .field("bussinesType", &BackgroundIconColors::type)
       .field("color", &BackgroundIconColors::color);
   registry.add<BussinesTypeIcon>("BussinesTypeIcon").field("icons", &BussinesTypeIcon::icons);
   registry.add<UpgradeIcon>("UpgradeIcon").field("sprite", &UpgradeIcon::sprite);

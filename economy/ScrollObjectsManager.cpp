@@ -9,6 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "world/ProgresSetter.h"
+#include "world/TextCenterer.h"
 
 namespace {
 const bool kResetRegistered = (eng::Engine::addResetHook(&ScrollObjectsManager::resetStatics), true);
@@ -33,6 +37,7 @@ void ScrollObjectsManager::awake() {
     for (int j = 0; j < rowsPerType; ++j) {
       eng::GameObject* g = eng::Instantiate(*tmpl, content);
       if (!g) continue;
+      g->name += std::to_string(j);  // "Row3": rows of a list are told apart by number (scripts tap them by path)
       g->transform.localScale = {1, 1, 1};
       g->transform.rect.anchoredPosition = {0, beginY - rowPitch * static_cast<float>(j)};
       ForSaleObject* r = g->getComponent<ForSaleObject>();
@@ -60,6 +65,25 @@ void ScrollObjectsManager::awake() {
   EconomySeams::checkContinuous = [](ForSaleObject& r) {
     if (auto* io = dynamic_cast<IncomeObject*>(&r)) io->checkContinuous();
   };
+  // The rows' price labels and milestone bars are heads-up pieces; unless their owner wired them
+  // already, route the rows' writes to them (other components keep the plain fallback).
+  if (!EconomySeams::setCenteredText) {
+    ownsLabelSeams_ = true;
+    EconomySeams::setCenteredText = [](eng::Component* c, const std::string& text) {
+      if (auto* tc = dynamic_cast<TextCenterer*>(c)) {
+        tc->setText(text);
+      } else if (auto* t = c->getComponent<eng::Text>()) {
+        t->text = text;
+      }
+    };
+    EconomySeams::setProgres = [](eng::Component* c, float f) {
+      if (auto* ps = dynamic_cast<ProgresSetter*>(c)) {
+        ps->setProgres(f);
+      } else if (auto* img = c->getComponent<eng::Image>()) {
+        img->fillAmount = f;
+      }
+    };
+  }
 }
 
 void ScrollObjectsManager::start() {
@@ -104,4 +128,8 @@ void ScrollObjectsManager::onDestroy() {
   EconomySeams::refreshPrices = nullptr;
   EconomySeams::incomeRow = nullptr;
   EconomySeams::checkContinuous = nullptr;
+  if (ownsLabelSeams_) {
+    EconomySeams::setCenteredText = nullptr;
+    EconomySeams::setProgres = nullptr;
+  }
 }

@@ -50,4 +50,7 @@ class ScrollObjectsManager : public eng::Component {
   void onDestroy() override;
 
   static void resetStatics();
+
+ private:
+  bool ownsLabelSeams_ = false;
 };

@@ -1,0 +1,221 @@
+// The game scene "Usa" played headless: through the app with an input script of taps on object
+// paths (and a restart on the same data folder), and in-process for the save cycle's timing, the
+// rows' placement and the one-by-one reveal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "economy/BuyAmount.h"
+#include "economy/DownPanelControler.h"
+#include "economy/ForSaleObject.h"
+#include "economy/GameManager.h"
+#include "economy/GameWallet.h"
+#include "economy/IncomeObject.h"
+#include "economy/ScrollObjectsManager.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameComponents.h"
+#include "game/GameSystems.h"
+#include "tests/support/EngineFixture.h"
+#include "world/PanelMover.h"
+
+namespace {
+
+constexpr const char* kGood = "Canvas/Panels/GoodPanel/Content/";
+
+// What the scene shows, read every frame of a run (the last frame's values stay).
+struct Seen {
+  int goodLevel = -1;
+  int goodGathered = -1;
+  IdleFloat gold{};
+  int curPanel = -1;
+  std::vector<int> unlocked;
+  bool evilShown = false;
+};
+
+class UsaRun : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
+  void TearDown() override { eng::Log::setConsole(true); }
+
+  // Runs the app headless on "Usa" with this script; returns its exit code.
+  int run(const std::string& script, Seen& seen) {
+    const auto file = dir_.path() / "play.txt";
+    std::ofstream(file) << script;
+    eng::AppOptions options;
+    options.headless = true;
+    options.frames = 20000;
+    options.scene = "Usa";
+    options.dataDir = (dir_.path() / "data").string();
+    options.script = file.string();
+    eng::AppHooks hooks = makeGameHooks();
+    auto setup = hooks.setup;
+    hooks.setup = [setup, &seen](eng::Engine& engine) {
+      setup(engine);
+      engine.addSystem(eng::FrameStage::Render, [&seen] {
+        ScrollObjectsManager* grid = ScrollObjectsManager::Instance;
+        if (!grid || grid->incomeObjects.empty()) return;
+        IncomeObject* row = grid->incomeObjects[0][0];
+        seen.goodLevel = row->level;
+        seen.goodGathered = row->gathered;
+        seen.gold = GameWallet::tg;
+        seen.curPanel = DownPanelControler::curPanel;
+        if (DownPanelControler* panels = DownPanelControler::Instance) {
+          seen.unlocked = panels->unlocked;
+          seen.evilShown = panels->isOpen(3);
+        }
+      });
+    };
+    eng::App app(options, hooks);
+    return app.run();
+  }
+
+  pgtest::TempDir dir_;
+};
+
+TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
+  Seen first;
+  const std::string row = std::string(kGood) + "Row0/background/";
+  ASSERT_EQ(run("wait 1\n"  // the good list slides in
+                "tap " + row + "beforePack/buyBefore\n"
+                "wait 1.3\n"
+                "tap " + row + "LeftObjects/CollectButton\n"
+                "frames 2\n"
+                "tap Canvas/BottomBar/EvilTab\n"
+                "wait 1\n"
+                "quit\n",
+                first),
+            eng::App::kOk);
+  // Bought for the starting 1 gold, one cycle collected by tap: 1 gold again.
+  EXPECT_EQ(first.goodLevel, 1);
+  EXPECT_EQ(first.goodGathered, 1);
+  EXPECT_FLOAT_EQ(first.gold.toFloat(), 1.0f);
+  EXPECT_EQ(first.curPanel, 3);
+  EXPECT_TRUE(first.evilShown);
+  // GOOD row 0 affordable again revealed row 1; nothing else revealed.
+  EXPECT_EQ(first.unlocked, (std::vector<int>{1, 0, 0}));
+
+  Seen second;
+  ASSERT_EQ(run("frames 3\nquit\n", second), eng::App::kOk);
+  EXPECT_EQ(second.goodLevel, 1);
+  EXPECT_EQ(second.goodGathered, 1);
+  EXPECT_FLOAT_EQ(second.gold.toFloat(), 1.0f);
+  // The revealed rows follow from the stored levels; which tab was open is not stored, so a new
+  // start opens the good list.
+  EXPECT_EQ(second.unlocked, first.unlocked);
+  EXPECT_EQ(second.curPanel, 2);
+}
+
+// The scene in-process, with the systems the app installs for it (no window).
+class UsaScene : public pgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    pgtest::EngineTest::SetUp();
+    registerGameComponents();
+    eng::UiSystem::install(*engine);
+    eng::AnimationSystem::install(*engine);
+    eng::SceneLoader::install(*engine);
+  }
+  void load() {
+    ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
+    frames(1);
+    ASSERT_NE(ScrollObjectsManager::Instance, nullptr);
+  }
+  ScrollObjectsManager& grid() { return *ScrollObjectsManager::Instance; }
+  IncomeObject& good(int n) { return *grid().incomeObjects[0][n]; }
+  void press(const std::string& path) {
+    eng::GameObject* g = engine->find(path);
+    ASSERT_NE(g, nullptr) << path;
+    g->getComponent<eng::Button>()->press();
+  }
+  // Runs frames of 0.1 s until `seconds` of scaled time have passed since the scene started.
+  void until(double seconds) {
+    while (eng::Time::time() + 1e-6 < seconds) engine->frame(0.1f);
+  }
+};
+
+TEST_F(UsaScene, RowsAreNumberedPerListAndStackedDownFromMinus73) {
+  load();
+  ASSERT_EQ(grid().objects.size(), 3u);
+  for (int t = 0; t < 3; ++t) {
+    ASSERT_EQ(grid().objects[t].size(), 10u);
+    for (int n = 0; n < 10; ++n) {
+      ForSaleObject* r = grid().objects[t][n];
+      EXPECT_EQ(static_cast<int>(r->bussinesType), t);
+      EXPECT_EQ(r->bussinesNumber, n);
+      EXPECT_FLOAT_EQ(r->transform().rect.anchoredPosition.y, -73.0f - 140.5f * n);
+      EXPECT_FLOAT_EQ(r->transform().localPosition.z, 100.0f);
+    }
+  }
+  EXPECT_FLOAT_EQ(grid().objects[2][9]->transform().rect.anchoredPosition.y, -1337.5f);
+  // Every income row is indexed, and prestige rows are not income rows.
+  EXPECT_EQ(grid().incomeObjects[1][9], grid().objects[1][9]);
+}
+
+TEST_F(UsaScene, TheFirstGoodBusinessIsAffordableAtOnceAndRowsRevealOneByOne) {
+  load();
+  // A new game: 1 gold buys GOOD row 0, so the first frame already reveals row 1 (as an unbought
+  // row); evil rows need prestige, and the first prestige row costs more than 1 gold.
+  EXPECT_TRUE(good(0).buyButtonBefore->interactable);
+  EXPECT_EQ(DownPanelControler::Instance->unlocked, (std::vector<int>{1, 0, 0}));
+  frames(5);
+  EXPECT_EQ(DownPanelControler::Instance->unlocked[0], 1);  // row 1 costs more than the gold on hand
+  GameWallet::totalGold(IdleFloat(20.0f));
+  frames(2);
+  EXPECT_EQ(DownPanelControler::Instance->unlocked[0], 2);
+}
+
+TEST_F(UsaScene, AutosaveWritesTheRowsAt19SecondsThenEvery29) {
+  load();
+  press(std::string(kGood) + "Row0/background/beforePack/buyBefore");
+  ASSERT_EQ(good(0).level, 1);
+  until(18.9);
+  EXPECT_FALSE(eng::Prefs::HasKey("GOODincomeObject0"));
+  until(19.05);
+  EXPECT_EQ(eng::Prefs::GetInt("GOODincomeObject0"), 1);
+  // Gold for more levels, bought now: the store keeps level 1 until the next autosave at 48 s.
+  GameWallet::totalGold(IdleFloat(100.0f));
+  frames(1);
+  press(std::string(kGood) + "Row0/background/buy");
+  ASSERT_EQ(good(0).level, 2);
+  until(47.9);
+  EXPECT_EQ(eng::Prefs::GetInt("GOODincomeObject0"), 1);
+  until(48.05);
+  EXPECT_EQ(eng::Prefs::GetInt("GOODincomeObject0"), 2);
+  // Pausing saves at once.
+  press(std::string(kGood) + "Row0/background/buy");
+  engine->pause(true);
+  EXPECT_EQ(eng::Prefs::GetInt("GOODincomeObject0"), 3);
+}
+
+TEST_F(UsaScene, SwitchingTabsSwitchesPanelsAndClosingLeavesNoneOpen) {
+  load();
+  auto* good = engine->find("Canvas/BottomBar/GoodTab")->getComponent<eng::Toggle>();
+  auto* evil = engine->find("Canvas/BottomBar/EvilTab")->getComponent<eng::Toggle>();
+  EXPECT_TRUE(good->isOn());  // the game opens on the good list
+  EXPECT_EQ(DownPanelControler::curPanel, 2);
+  frames(30);
+  evil->setIsOn(true);  // the group switches the good tab off in the same frame
+  EXPECT_EQ(DownPanelControler::curPanel, 3);
+  EXPECT_FALSE(DownPanelControler::Instance->isOpen(2));
+  EXPECT_TRUE(DownPanelControler::Instance->isOpen(3));
+  // Switched without a slide: the evil panel is in place at once.
+  EXPECT_FLOAT_EQ(engine->find("Canvas/Panels/EvilPanel")->transform.localPosition.y, 0.0f);
+  evil->setIsOn(false);
+  EXPECT_EQ(DownPanelControler::curPanel, 6);
+}
+
+}  // namespace

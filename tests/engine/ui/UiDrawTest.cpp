@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestKit.h"
 
@@ -92,6 +93,43 @@ TEST_F(UiDrawTest, UnchangedTextIsNotRasterisedAgain) {
   t->text = "1.6K";
   frames(1);
   EXPECT_EQ(renderer->textRasterizations(), after1 + 1);
+}
+
+// Counts pixels in a canvas-unit box that satisfy `lit`.
+template <class F>
+int countPixels(eng::Renderer* r, eng::Rect box, F lit) {
+  const float s = 960.0f / 1024.0f;
+  int n = 0;
+  for (float y = box.y; y < box.y + box.height; y += 1)
+    for (float x = box.x; x < box.x + box.width; x += 1)
+      n += lit(r->readPixel(static_cast<int>(x * s), static_cast<int>(960 - y * s)));
+  return n;
+}
+
+TEST_F(UiDrawTest, LongTextWrapsAtTheRectWidthAndShadowsFallBehind) {
+  eng::GameObject* c = canvas();
+  image(c, "bg", {0, 0}, {576, 1024}, {0, 0, 0, 1});
+  auto* t = rect(c, "label", {0, 0}, {200, 200})->addComponent<eng::Text>();
+  t->text = "Open this business to earn more";
+  t->fontSize = 30;
+  t->color = {1, 1, 1, 1};
+  frames(1);
+  auto white = [](SDL_Color p) { return p.r > 128 && p.g > 128; };
+  // The rect spans x 188..388, y 412..612; line one at the top, later lines below it.
+  EXPECT_GT(countPixels(renderer, {188, 570, 200, 40}, white), 20);
+  EXPECT_GT(countPixels(renderer, {188, 500, 200, 60}, white), 20) << "the text went on to a second line";
+  EXPECT_EQ(countPixels(renderer, {392, 412, 150, 200}, white), 0) << "nothing past the rect's width";
+
+  t->horizontalOverflow = eng::HorizontalWrapMode::Overflow;
+  auto* sh = t->gameObject()->addComponent<eng::Shadow>();
+  sh->effectColor = {1, 0, 0, 1};
+  sh->effectDistance = {4, -4};
+  frames(1);
+  auto red = [](SDL_Color p) { return p.r > 128 && p.g < 60; };
+  EXPECT_GT(countPixels(renderer, {188, 412, 400, 200}, red), 20) << "the shadow shows beside the glyphs";
+  sh->setEnabled(false);
+  frames(1);
+  EXPECT_EQ(countPixels(renderer, {188, 412, 400, 200}, red), 0);
 }
 
 struct FillCase {

@@ -19,8 +19,14 @@ Renderer* RenderSystem::install(Engine& engine, bool headless, int width, int he
   if (!made) return nullptr;
   std::shared_ptr<Renderer> renderer(std::move(made));
   Screen::setSize(renderer->width(), renderer->height());
-  engine.addSystem(FrameStage::Render, [renderer] {
-    Screen::setSize(renderer->width(), renderer->height());
+  // The screen follows the window when it is resized; a size set by hand (tests of other aspect
+  // ratios) stays until then.
+  engine.addSystem(FrameStage::Render, [renderer, w = renderer->width(), h = renderer->height()]() mutable {
+    if (renderer->width() != w || renderer->height() != h) {
+      w = renderer->width();
+      h = renderer->height();
+      Screen::setSize(w, h);
+    }
     renderer->renderFrame();
   });
   return renderer.get();

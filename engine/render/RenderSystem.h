@@ -8,8 +8,9 @@ class Renderer;
 
 class RenderSystem {
  public:
-  // The renderer lives as long as the engine. A window that cannot be opened is logged and the
-  // game draws offscreen instead. Returns the renderer (nullptr only when none can be made).
+  // The renderer lives as long as the engine; the screen size is set to its output now and
+  // whenever the window is resized. A window that cannot be opened is logged and the game draws
+  // offscreen instead. Returns the renderer (nullptr only when none can be made).
   static Renderer* install(Engine& engine, bool headless, int width = 540, int height = 960);
 };
 

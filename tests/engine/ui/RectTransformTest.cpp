@@ -97,6 +97,7 @@ TEST_F(RectTransformInScene, CanvasCoversTheScreenInReferenceUnitsAndSizesFollow
 TEST_F(RectTransformInScene, WiderScreenWidensTheCanvasAtTheSameHeight) {
   eng::GameObject* c = canvas();
   eng::Screen::setSize(768, 1024);  // 3:4
+  frames(2);  // a size set by hand outlives the frames of a fixed offscreen surface
   EXPECT_FLOAT_EQ(eng::RectTransform::size(c).x, 768);
   EXPECT_FLOAT_EQ(eng::RectTransform::size(c).y, 1024);
   c->getComponent<eng::CanvasScaler>()->matchWidthOrHeight = 0;

@@ -11,7 +11,7 @@
 class IdleFloat {
  public:
   float d = 0;        // mantissa
-  std::int16_t m = 0; // exponent in thousands
+  std::int16_t m = 0;  // exponent in thousands
 
   // Exponent gap beyond which the smaller operand of + and - is negligible (a gap of 5 or more).
   static constexpr int ignoreLimit = 4;
@@ -37,9 +37,10 @@ class IdleFloat {
   // Normal form: 1 <= |d| < 1000 above exponent 0; amounts below 1 live at exponent 0; a zero
   // is always d 0, m 0. A non-finite mantissa or an exponent past the 16-bit range saturates to
   // the largest amount (and is logged).
-  IdleFloat(float f) : d(f), m(0) { setMulti(0); }  // NOLINT: implicit like any number
+  IdleFloat(float f) : d(f), m(0) { setMulti(0); }  // implicit, like any number
   IdleFloat(float f, int exponent) : d(f), m(0) { setMulti(exponent); }
-  // A double (at 1000^exponent), kept as exactly as a float mantissa allows (1e40 becomes 10 at exponent 13).
+  // A double (at 1000^exponent), kept as exactly as a float mantissa allows (1e40 becomes 10 at
+  // exponent 13).
   static IdleFloat fromDouble(double v, int exponent = 0);
   // Parses an authored price text ("10", "1.5K", "50b", "1dr"); throws std::invalid_argument
   // naming the text when it is not a number. Use tryParse where a bad text is expected.
@@ -68,7 +69,7 @@ class IdleFloat {
   }
   friend IdleFloat operator*(IdleFloat a, IdleFloat b) { return make(a.d * b.d, a.m + b.m); }
   friend IdleFloat operator*(IdleFloat a, float f) { return make(a.d * f, a.m); }
-  friend IdleFloat operator*(IdleFloat a, double f) { return make(static_cast<float>(a.d * f), a.m); }
+  friend IdleFloat operator*(IdleFloat a, double f) { return fromDouble(a.d * f, a.m); }
   friend IdleFloat operator*(IdleFloat a, int n) { return make(a.d * static_cast<float>(n), a.m); }
   friend IdleFloat operator*(int n, IdleFloat a) { return a * n; }
   // A 64-bit count (cycles paid at once); exact as far as a float mantissa goes.

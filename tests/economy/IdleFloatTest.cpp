@@ -81,6 +81,7 @@ TEST(IdleFloat, MultiplicationDivisionRootAndSquare) {
       {3 * F(2, 1), 6, 1, "int times"},
       {F(1, 1) * 0.5f, 500, 0, "times a float below 1 scales back down"},
       {F(2, 1) * std::int64_t{3'000'000'000}, 6, 4, "a 64-bit count"},
+      {IdleFloat(5.0f) * 1e40, 50, 13, "a double factor beyond float range"},
       {F(1, 1) / F(1, 1), 1, 0, "same exponents"},
       {IdleFloat(1.0f) / F(1, 1), 0.001f, 0, "1 / 1000"},
       {F(8, 3) / F(2, 1), 4, 2, "exponents subtract"},
@@ -120,12 +121,13 @@ TEST(IdleFloat, DamagedValuesSaturateAndAreLogged) {
       F(1, 30000) * F(1, 30000),
       IdleFloat(1.0f, 40000),
       IdleFloat::pow(F(5, 20000)),
+      F(999, 32766) * std::numeric_limits<std::int64_t>::max(),  // a cycle count times income
   };
   for (const auto& v : cases) {
     EXPECT_EQ(v.m, top.m);
     EXPECT_EQ(v.d, top.d);
   }
-  EXPECT_EQ(log.count(eng::LogLevel::Warning), 5);
+  EXPECT_EQ(log.count(eng::LogLevel::Warning), 6);
   // The largest amount is still ordered and still usable.
   EXPECT_GT(top, F(999, 32766));
   expectValue(top + IdleFloat(1.0f), top.d, top.m, "largest + 1");

@@ -3,6 +3,9 @@
 // rows' placement and the one-by-one reveal.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +120,47 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   // start opens the good list.
   EXPECT_EQ(second.unlocked, first.unlocked);
   EXPECT_EQ(second.curPanel, 2);
+}
+
+// A game in progress, as the settings store keeps it: five good businesses, the first managed, the
+// second waiting for a tap. The screenshot shows the top bar, the cards and the tabs; with
+// PG_USA_SCREENSHOT set it is also written there (docs/usa.png is made so).
+TEST_F(UsaRun, ScreenshotShowsAGameInProgress) {
+  {
+    eng::Engine seed;
+    ASSERT_TRUE(eng::Prefs::open(dir_.path() / "data"));
+    const int levels[] = {25, 10, 5, 2, 0};
+    for (int n = 0; n < 5; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), levels[n]);
+    eng::Prefs::SetInt("GOODmanagerKey0", 1);
+    eng::Prefs::SetFloat("GOODbufforProgressKey1", 2.9f);
+    eng::Prefs::SetFloat("GOODbufforProgressKey2", 3.0f);
+    IdleFloat::save(IdleFloat(12.5f, 1), "walletcash");
+    IdleFloat::save(IdleFloat(3.0f), "walletprestige");
+    eng::Prefs::Save();
+  }
+  const char* out = std::getenv("PG_USA_SCREENSHOT");
+  const std::string shot = out ? std::string(out) : (dir_.path() / "usa.png").string();
+  Seen seen;
+  ASSERT_EQ(run("wait 1.5\nscreenshot " + shot + "\nquit\n", seen), eng::App::kOk);
+  EXPECT_EQ(seen.goodLevel, 25);
+  EXPECT_EQ(seen.unlocked, (std::vector<int>{4, 1, 1}));  // the gold and prestige reach row 1 of the other lists
+
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr) << "no screenshot at " << shot;
+  SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(png, nullptr);
+  ASSERT_EQ(png->w, 540);
+  auto near = [png](int x, int y, int r, int g, int b) {
+    const auto* p = static_cast<const Uint8*>(png->pixels) + y * png->pitch + x * 4;
+    return std::abs(p[0] - r) < 24 && std::abs(p[1] - g) < 24 && std::abs(p[2] - b) < 24;
+  };
+  // 540 × 960 pixels for 576 × 1024 canvas units: the top bar, the first card below it, and the
+  // open Good tab at the bottom left.
+  EXPECT_TRUE(near(270, 70, 0x5b, 0x2a, 0x86)) << "top bar";
+  EXPECT_TRUE(near(309, 272, 0xff, 0xfa, 0xf0)) << "first card";
+  EXPECT_TRUE(near(20, 940, 0x3f, 0xb2, 0x4f)) << "good tab";
+  SDL_FreeSurface(png);
 }
 
 // The scene in-process, with the systems the app installs for it (no window).

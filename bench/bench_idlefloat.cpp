@@ -69,6 +69,35 @@ void runLess(benchmark::State& state, const std::vector<T>& a, const std::vector
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kN));
 }
 
+// The same double loops kept scalar, one value at a time as game code uses them (the plain
+// double loops above are vectorised by the compiler, four or more values per instruction).
+template <class Op>
+__attribute__((optimize("no-tree-vectorize"))) void runScalar(benchmark::State& state, Op op) {
+  auto& d = data();
+  const double* __restrict pa = d.da.data();
+  const double* __restrict pb = d.db.data();
+  double* __restrict po = d.dout.data();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kN; ++i) po[i] = op(pa[i], pb[i]);
+    benchmark::DoNotOptimize(po);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kN));
+}
+__attribute__((optimize("no-tree-vectorize"))) void Less_double_scalar(benchmark::State& state) {
+  auto& d = data();
+  const double* __restrict pa = d.da.data();
+  const double* __restrict pb = d.db.data();
+  for (auto _ : state) {
+    int n = 0;
+    for (std::size_t i = 0; i < kN; ++i) n += pa[i] < pb[i];
+    benchmark::DoNotOptimize(n);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kN));
+}
+void Add_double_scalar(benchmark::State& s) { runScalar(s, [](double x, double y) { return x + y; }); }
+void Mul_double_scalar(benchmark::State& s) { runScalar(s, [](double x, double y) { return x * y; }); }
+
 void Add_IdleFloat(benchmark::State& s) { auto& d = data(); run(s, d.ia, d.ib, d.iout, [](IdleFloat x, IdleFloat y) { return x + y; }); }
 void Add_double(benchmark::State& s) { auto& d = data(); run(s, d.da, d.db, d.dout, [](double x, double y) { return x + y; }); }
 void Add_cpp_bin_float_50(benchmark::State& s) { auto& d = data(); run(s, d.ba, d.bb, d.bout, [](const Big& x, const Big& y) { return Big(x + y); }); }
@@ -83,12 +112,15 @@ void Less_cpp_bin_float_50(benchmark::State& s) { auto& d = data(); runLess(s, d
 
 BENCHMARK(Add_IdleFloat);
 BENCHMARK(Add_double);
+BENCHMARK(Add_double_scalar);
 BENCHMARK(Add_cpp_bin_float_50);
 BENCHMARK(Mul_IdleFloat);
 BENCHMARK(Mul_double);
+BENCHMARK(Mul_double_scalar);
 BENCHMARK(Mul_cpp_bin_float_50);
 BENCHMARK(Less_IdleFloat);
 BENCHMARK(Less_double);
+BENCHMARK(Less_double_scalar);
 BENCHMARK(Less_cpp_bin_float_50);
 
 }  // namespace

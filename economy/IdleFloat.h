@@ -134,6 +134,9 @@ class IdleFloat {
   }
 
  private:
+  struct Raw {};
+  // Both fields at once, already in normal form.
+  constexpr IdleFloat(Raw, float md, std::int16_t me) : d(md), m(me) {}
   // 0.001^gap, and 0 past ignoreLimit (the smaller operand is dropped).
   static constexpr float kDown[8] = {1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f, 0, 0, 0};
   // 0.001^g for g = -5 .. 5, 0 at both ends.
@@ -146,12 +149,8 @@ class IdleFloat {
       ++e;
       a = std::fabs(d);
     }
-    if (a < 1000.0f && static_cast<unsigned>(e) <= 32767u && (a >= 1.0f || e == 0)) [[likely]] {
-      IdleFloat r;
-      r.d = d;
-      r.m = static_cast<std::int16_t>(e);
-      return r;
-    }
+    if (a < 1000.0f && static_cast<unsigned>(e) <= 32767u && (a >= 1.0f || e == 0)) [[likely]]
+      return IdleFloat(Raw{}, d, static_cast<std::int16_t>(e));
     return normaliseSlow(d, e);
   }
   // Every other case: several steps, zeros, negative exponents, damaged values.

@@ -28,6 +28,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
@@ -260,6 +261,46 @@ TEST_F(UsaScene, SwitchingTabsSwitchesPanelsAndClosingLeavesNoneOpen) {
   EXPECT_FLOAT_EQ(engine->find("Canvas/Panels/EvilPanel")->transform.localPosition.y, 0.0f);
   evil->setIsOn(false);
   EXPECT_EQ(DownPanelControler::curPanel, 6);
+}
+
+TEST_F(UsaScene, EvilBusinessesNeedGoldAndPrestige) {
+  load();
+  ForSaleObject* cards = grid().objects[1][0];
+  const std::string buy = "Canvas/Panels/EvilPanel/Content/Row0/background/beforePack/buyBefore";
+  struct Case {
+    float gold, prestige;
+    bool buys;
+  };
+  for (const Case& c : {Case{499, 5, false}, Case{1000, 0, false}, Case{500, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.prestige << " prestige");
+    GameWallet::totalGold(IdleFloat(c.gold));
+    GameWallet::totalPrestige(IdleFloat(c.prestige));
+    frames(1);
+    EXPECT_EQ(cards->buyButtonBefore->interactable, c.buys);
+    cards->buyObject();  // what a tap would do, even on a disabled button
+    EXPECT_EQ(cards->level, c.buys ? 1 : 0);
+  }
+  EXPECT_TRUE(GameWallet::tg.isZero());
+  EXPECT_TRUE(GameWallet::tp.isZero());
+}
+
+TEST_F(UsaScene, InfoButtonOpensThePopupForItsRow) {
+  load();
+  eng::GameObject* popup = engine->find("Canvas/BussinesInfo/popup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->activeSelf());
+  press(std::string(kGood) + "Row0/background/beforePack/buyBefore");
+  press(std::string(kGood) + "Row0/background/info");
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(popup->find("card/name")->getComponent<eng::Text>()->text, "Tea Stall lv.");
+  EXPECT_EQ(popup->find("card/level")->getComponent<eng::Text>()->text, "1");
+  EXPECT_EQ(popup->find("card/description")->getComponent<eng::Text>()->text,
+            "Hot tea for tired walkers. Cheap to open, quick to pay.");
+  // No milestones are built yet: both frames show as completed.
+  EXPECT_FALSE(popup->find("card/bonusFrame")->activeSelf());
+  EXPECT_TRUE(popup->find("card/bonusCompleted")->activeSelf());
+  press("Canvas/BussinesInfo/popup/card/close");
+  EXPECT_FALSE(popup->activeSelf());
 }
 
 }  // namespace

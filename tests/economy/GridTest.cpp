@@ -1,13 +1,18 @@
 // The business grid (rows from templates, start order, registry, purchase announcements), the
-// armory's boost of BAD row 8, and the bottom panels' reveal of rows.
+// armory's boost of BAD row 8, the bottom panels' reveal of rows, and the business info popup.
 #include "economy/ScrollObjectsManager.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "economy/BussinesInfo.h"
+#include "economy/BusinessUnlock.h"
+#include "economy/BusinessView.h"
 #include "economy/BuyAmount.h"
 #include "economy/DownPanelControler.h"
 #include "economy/EconomySeams.h"
@@ -19,10 +24,12 @@
 #include "engine/data/Template.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
 #include "tests/support/EngineFixture.h"
 #include "world/PanelMover.h"
+#include "world/TextWidthMover.h"
 
 namespace {
 
@@ -234,6 +241,123 @@ TEST_F(GridTest, ListWithoutTemplateOrContentIsSkippedAndLogged) {
   EXPECT_EQ(m->objects[0].size(), 10u);
   EXPECT_TRUE(m->objects[1].empty());
   EXPECT_TRUE(log.contains("list 1 has no content"));
+}
+
+// The info popup with the milestones' answers in place.
+class InfoPopupTest : public pgtest::EngineTest {
+ protected:
+  using Milestone = BusinessUnlock::Milestone;
+  void TearDown() override {
+    BussinesInfo::resetStatics();
+    pgtest::EngineTest::TearDown();
+  }
+  eng::Text* text(const char* name) { return engine->createObject(name, root)->addComponent<eng::Text>(); }
+  eng::GameObject* obj(const char* name) { return engine->createObject(name, root); }
+  BusinessUnlock* line() {
+    eng::GameObject* g = obj("line");
+    auto* l = g->addComponent<BusinessUnlock>();
+    l->square = engine->createObject("square", g);
+    l->lvlText = engine->createObject("level", g)->addComponent<eng::Text>();
+    l->bonusText = engine->createObject("bonus", g)->addComponent<TextWidthMover>();
+    l->bonusText->textUI = l->bonusText->gameObject()->addComponent<eng::Text>();
+    return l;
+  }
+  void build() {
+    root = engine->createObject("Info");
+    info = root->addComponent<BussinesInfo>();
+    info->popup = obj("popup");
+    info->popup->setActive(false);
+    info->bonusFrame = obj("bonusFrame");
+    info->synergyFrame = obj("synergyFrame");
+    info->bonusCompleted = obj("bonusCompleted");
+    info->synergyCompleted = obj("synergyCompleted");
+    info->busName = text("name");
+    info->lvl = text("lvl");
+    info->levelReq = text("levelReq");
+    info->percentage = text("percentage");
+    info->buffor = obj("buffor")->addComponent<eng::Image>();
+    info->percentageSyn = text("percentageSyn");
+    info->synergyInfo = text("synergyInfo");
+    for (int i = 0; i < 4; ++i) info->busUnlocks.emplace_back(line());
+    eng::GameObject* rowObject = engine->createObject("Row");
+    row = rowObject->addComponent<ForSaleObject>();
+    row->bussinesName = engine->createObject("n", rowObject)->addComponent<eng::Text>();
+    row->bussinesName->text = "Casino lv.";
+    row->bussinesType = BussinesType::BAD;
+    row->level = 42;
+    row->lastFactor = 0.125f;
+  }
+  eng::GameObject* root = nullptr;
+  BussinesInfo* info = nullptr;
+  ForSaleObject* row = nullptr;
+};
+
+TEST_F(InfoPopupTest, ShowsTheNextMilestonesAndSynergyOfAnIncomeRow) {
+  build();
+  BussinesInfo::getNextUnlock = [](ForSaleObject&) { return std::optional<Milestone>(Milestone{50, 2, 1}); };
+  BussinesInfo::getNextArray = [](ForSaleObject&, int n) {
+    EXPECT_EQ(n, 4);
+    return std::vector<Milestone>{{50, 2, 1}, {100, 1.5f, 0}};
+  };
+  BussinesInfo::getNextSynergy = [](ForSaleObject&) { return std::optional<Milestone>(Milestone{25, 3, 0}); };
+  BussinesInfo::SynergyCompleted = [](const Milestone&, BussinesType) { return 7; };
+  info->showInfo(row);
+  EXPECT_TRUE(info->popup->activeSelf());
+  EXPECT_EQ(info->busName->text, "Casino lv.");
+  EXPECT_EQ(info->lvl->text, "42");
+  EXPECT_TRUE(info->bonusFrame->activeSelf());
+  EXPECT_FALSE(info->bonusCompleted->activeSelf());
+  EXPECT_EQ(info->levelReq->text, "50");
+  EXPECT_EQ(info->percentage->text, "12%");  // 12.5 rounds to even
+  EXPECT_FLOAT_EQ(info->buffor->fillAmount, 0.125f);
+  EXPECT_EQ(info->percentageSyn->text, "70%");
+  EXPECT_EQ(info->synergyInfo->text, "(on all Evil investments)");
+  // Two milestone lines filled ("x" and the factor, no space), two emptied.
+  EXPECT_EQ(info->busUnlocks[0]->bonusText->textUI->text, "x2");
+  EXPECT_EQ(info->busUnlocks[1]->bonusText->textUI->text, "x1.5");
+  EXPECT_EQ(info->busUnlocks[1]->lvlText->text, "100");
+  EXPECT_TRUE(info->busUnlocks[1]->square->activeSelf());
+  EXPECT_FALSE(info->busUnlocks[2]->square->activeSelf());
+  EXPECT_FALSE(info->busUnlocks[3]->square->activeSelf());
+  info->exit();
+  EXPECT_FALSE(info->popup->activeSelf());
+}
+
+TEST_F(InfoPopupTest, RowsWithoutMilestonesShowThemCompletedAndPrestigeRowsShowNone) {
+  build();
+  info->showInfo(row);  // no milestones built: none left
+  EXPECT_FALSE(info->bonusFrame->activeSelf());
+  EXPECT_TRUE(info->bonusCompleted->activeSelf());
+  EXPECT_FALSE(info->synergyFrame->activeSelf());
+  EXPECT_TRUE(info->synergyCompleted->activeSelf());
+  row->bussinesType = BussinesType::PRESTIGE;
+  info->showInfo(row);
+  for (auto* g : {info->bonusFrame.get(), info->synergyFrame.get(), info->bonusCompleted.get(), info->synergyCompleted.get()})
+    EXPECT_FALSE(g->activeSelf()) << g->name;
+  const std::pair<float, const char*> bars[] = {{0.135f, "14%"}, {0.145f, "14%"}, {1, "100%"}, {0, "0%"}};
+  for (const auto& [f, shown] : bars) {
+    BussinesInfo::setBar(info->percentage.get(), nullptr, f);
+    EXPECT_EQ(info->percentage->text, shown) << f;
+  }
+}
+
+TEST_F(InfoPopupTest, TabButtonsBringTheirViewToTheFront) {
+  auto* view = engine->createObject("tabs")->addComponent<BusinessView>();
+  // Views and buttons each under their own parent, after a background.
+  eng::GameObject* views = engine->createObject("views");
+  eng::GameObject* buttons = engine->createObject("buttons");
+  engine->createObject("background", views);
+  engine->createObject("background", buttons);
+  for (int i = 0; i < 3; ++i) view->views.emplace_back(engine->createObject("view" + std::to_string(i), views));
+  for (int i = 0; i < 3; ++i) view->buttons.emplace_back(engine->createObject("button" + std::to_string(i), buttons));
+  view->onButton(2);
+  EXPECT_EQ(view->views[2]->siblingIndex(), 3);
+  EXPECT_EQ(view->buttons[2]->siblingIndex(), 3);
+  EXPECT_EQ(view->buttons[0]->siblingIndex(), 1);
+  view->onButton(0);
+  EXPECT_EQ(view->views[0]->siblingIndex(), 3);
+  EXPECT_EQ(view->buttons[0]->siblingIndex(), 3);
+  EXPECT_EQ(view->buttons[2]->siblingIndex(), 1);
 }
 
 }  // namespace

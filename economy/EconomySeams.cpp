@@ -1,8 +1,14 @@
 #include "economy/EconomySeams.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace {
+// Hooks are installed by the scene's components when they wake; a fresh engine starts without.
+const bool kResetRegistered = (eng::Engine::addResetHook(&EconomySeams::clear), true);
+}  // namespace
 
 void EconomySeams::centeredText(eng::Component* c, const std::string& text) {
   if (!c) return;

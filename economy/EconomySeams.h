@@ -62,6 +62,6 @@ struct EconomySeams {
   static void centeredText(eng::Component* c, const std::string& text);
   static void progress(eng::Component* c, float f);
 
-  // Clears every hook (tests).
+  // Clears every hook; runs as an engine reset, so each engine starts with the absent defaults.
   static void clear();
 };

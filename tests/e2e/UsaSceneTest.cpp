@@ -27,7 +27,10 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
@@ -301,6 +304,28 @@ TEST_F(UsaScene, InfoButtonOpensThePopupForItsRow) {
   EXPECT_TRUE(popup->find("card/bonusCompleted")->activeSelf());
   press("Canvas/BussinesInfo/popup/card/close");
   EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(UsaScene, DraggingAListScrollsItsLowerRowsIntoView) {
+  for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 1);
+  eng::InputSystem::install(*engine);
+  load();
+  frames(60);  // the good list slides in
+  eng::GameObject* content = engine->find("Canvas/Panels/GoodPanel/Content");
+  eng::GameObject* last = grid().objects[0][9]->gameObject();
+  const float before = eng::RectTransform::screenCenter(last).y;
+  EXPECT_LT(before, 0.0f);  // below the screen
+  // A drag of 600 pixels upwards over the list, one step a frame.
+  eng::Input::injectPointerDown(270, 300);
+  frames(1);
+  for (int i = 1; i <= 12; ++i) {
+    eng::Input::injectPointerMove(270, 300 + 50.0f * i);
+    frames(1);
+  }
+  eng::Input::injectPointerUp(270, 900);
+  frames(120);
+  EXPECT_GT(content->transform.rect.anchoredPosition.y, 300.0f);
+  EXPECT_GT(eng::RectTransform::screenCenter(last).y, 110.0f);  // above the tab bar now
 }
 
 }  // namespace

@@ -37,14 +37,15 @@ const std::vector<std::pair<std::string, std::string>> kIcons = {
     {"coin", "$"}, {"diamond", "\u2666"}, {"prestige", "\u2605"},
 };
 
-bool draw(TTF_Font* font, const std::string& dir, const std::string& name, const std::string& glyph) {
+bool draw(TTF_Font* font, const std::string& dir, const std::string& name, const std::string& glyph, int w = kSize,
+          int h = kSize) {
   SDL_Surface* text = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
   if (!text) return false;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
   SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
   // Glyph boxes carry the font's ascent and descent; centre the box.
-  SDL_Rect at{(kSize - text->w) / 2, (kSize - text->h) / 2, text->w, text->h};
+  SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
   SDL_BlitSurface(text, nullptr, out, &at);
   const std::string file = dir + "/" + name + ".png";
   const bool ok = IMG_SavePNG(out, file.c_str()) == 0;
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "could not write %s\n", name.c_str());
       ++failed;
     }
+  // One tile of a continuous row's moving arrows (the row repeats it along its bar).
+  if (TTF_Font* small = TTF_OpenFont(kFont, 30)) {
+    if (!draw(small, dir, "arrows", "\u00BB", 40, 32)) ++failed;
+    TTF_CloseFont(small);
+  }
   TTF_CloseFont(font);
   TTF_Quit();
   return failed == 0 ? 0 : 1;

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "economy/BuyAmount.h"
+#include "economy/ConstantReceiver.h"
 #include "economy/DownPanelControler.h"
 #include "economy/ForSaleObject.h"
 #include "economy/GameManager.h"
@@ -37,7 +39,9 @@
 #include "game/GameComponents.h"
 #include "game/GameSystems.h"
 #include "tests/support/EngineFixture.h"
+#include "world/MyToggleAnim.h"
 #include "world/PanelMover.h"
+#include "world/SoundsManager.h"
 
 namespace {
 
@@ -147,7 +151,7 @@ TEST_F(UsaRun, ScreenshotShowsAGameInProgress) {
   Seen seen;
   ASSERT_EQ(run("wait 1.5\nscreenshot " + shot + "\nquit\n", seen), eng::App::kOk);
   EXPECT_EQ(seen.goodLevel, 25);
-  EXPECT_EQ(seen.unlocked, (std::vector<int>{4, 1, 1}));  // the gold and prestige reach row 1 of the other lists
+  EXPECT_EQ(seen.unlocked, (std::vector<int>{4, 0, 1}));  // the gold reaches the first prestige row
 
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   ASSERT_NE(loaded, nullptr) << "no screenshot at " << shot;
@@ -274,7 +278,7 @@ TEST_F(UsaScene, EvilBusinessesNeedGoldAndPrestige) {
     float gold, prestige;
     bool buys;
   };
-  for (const Case& c : {Case{499, 5, false}, Case{1000, 0, false}, Case{500, 1, true}}) {
+  for (const Case& c : {Case{499, 50, false}, Case{1000, 4, false}, Case{500, 5, true}}) {
     SCOPED_TRACE(testing::Message() << c.gold << " gold, " << c.prestige << " prestige");
     GameWallet::totalGold(IdleFloat(c.gold));
     GameWallet::totalPrestige(IdleFloat(c.prestige));
@@ -326,6 +330,40 @@ TEST_F(UsaScene, DraggingAListScrollsItsLowerRowsIntoView) {
   frames(120);
   EXPECT_GT(content->transform.rect.anchoredPosition.y, 300.0f);
   EXPECT_GT(eng::RectTransform::screenCenter(last).y, 110.0f);  // above the tab bar now
+}
+
+TEST_F(UsaScene, ComponentsWakeInTheOrderTheRowsRelyOn) {
+  load();
+  const std::vector<eng::Component*> live = engine->liveComponents();
+  auto first = [&](auto* probe) {
+    using T = std::remove_pointer_t<decltype(probe)>;
+    for (std::size_t i = 0; i < live.size(); ++i)
+      if (dynamic_cast<T*>(live[i])) return static_cast<int>(i);
+    return -1;
+  };
+  auto last = [&](auto* probe) {
+    using T = std::remove_pointer_t<decltype(probe)>;
+    int at = -1;
+    for (std::size_t i = 0; i < live.size(); ++i)
+      if (dynamic_cast<T*>(live[i])) at = static_cast<int>(i);
+    return at;
+  };
+  const int grid = first(static_cast<ScrollObjectsManager*>(nullptr));
+  ASSERT_GE(grid, 0);
+  // Everything a row's start uses wakes before the grid (whose first frame starts the rows).
+  for (int before : {first(static_cast<GameManager*>(nullptr)), first(static_cast<GameWallet*>(nullptr)),
+                     first(static_cast<ConstantReceiver*>(nullptr)), first(static_cast<SoundsManager*>(nullptr))}) {
+    EXPECT_GE(before, 0);
+    EXPECT_LT(before, grid);
+  }
+  // The buy amount and the panels wake before the grid's first frame (they wake with the scene),
+  // and the panel controller comes after the grid and after every tab, so its first frame reads
+  // the loaded levels and can switch the first tab on.
+  const int panels = first(static_cast<DownPanelControler*>(nullptr));
+  EXPECT_GT(panels, grid);
+  EXPECT_GT(panels, last(static_cast<MyToggleAnim*>(nullptr)));
+  EXPECT_GT(panels, last(static_cast<PanelMover*>(nullptr)));
+  EXPECT_GE(first(static_cast<BuyAmount*>(nullptr)), 0);
 }
 
 }  // namespace

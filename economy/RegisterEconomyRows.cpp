@@ -31,7 +31,6 @@
 #include "world/TextWidthMover.h"
 
 void registerEconomyRows(eng::Registry& registry) {
-  // "type" names the component itself in scene data, so a table's list type is "bussinesType".
   registry.add<IncomeObject>("IncomeObject")
       .field("incomeText", &IncomeObject::incomeText)
       .field("bufforText", &IncomeObject::bufforText)
@@ -68,6 +67,7 @@ void registerEconomyRows(eng::Registry& registry) {
       .field("bussinesDescription", &ConstantReceiver::bussinesDescription)
       .field("upgradeIcon", &ConstantReceiver::upgradeIcon);
 
+  // "type" names the component itself in scene data, so a table's list type is "bussinesType".
   registry.add<BussinesNames>("BussinesNames").field("bussinesType", &BussinesNames::type).field("names", &BussinesNames::names);
   registry.add<StartPrices>("StartPrices").field("bussinesType", &StartPrices::type).field("prices", &StartPrices::prices);
   registry.add<BussinesCostMultiplier>("BussinesCostMultiplier")

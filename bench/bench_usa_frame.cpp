@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "economy/ForSaleObject.h"
 #include "economy/IdleFloat.h"
+#include "economy/IncomeObject.h"
+#include "economy/ScrollObjectsManager.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -40,6 +43,16 @@ void runUsa(benchmark::State& state, bool bought) {
   }
   for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);  // starts, panel slide, reveals
   for (auto _ : state) engine.frame(1.0f / 60);
+  // What the frames ran on: the levels of all rows and how many income rows are managed.
+  int levels = 0, managed = 0;
+  if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) {
+    for (const auto& list : grid->objects)
+      for (const ForSaleObject* r : list) levels += r->level;
+    for (const auto& list : grid->incomeObjects)
+      for (const IncomeObject* r : list) managed += r->haveManager ? 1 : 0;
+  }
+  state.counters["levels"] = levels;
+  state.counters["managed"] = managed;
 }
 
 void BM_UsaFrameAllRowsBoughtAndManaged(benchmark::State& state) { runUsa(state, true); }

@@ -161,6 +161,10 @@ void IncomeObject::checkIncome() {
 
 IdleFloat IncomeObject::checkIncome(float seconds) {
   if (level <= 0) return IdleFloat();
+  if (!(seconds >= 0)) {  // a clock moved back, or a damaged span: nothing earned, nothing lost
+    eng::Log::warning("IncomeObject: span of " + std::to_string(seconds) + " s ignored for " + saveKey);
+    return IdleFloat();
+  }
   const std::int64_t k = advance(seconds);
   return k > 0 ? income * k : IdleFloat();
 }

@@ -136,6 +136,14 @@ TEST_F(IncomeObjectTest, CycleCountIs64BitAndSaturatesOverLongSpans) {
     eng::Destroy(row->gameObject());
     frames(1);
   }
+  // A negative or unreadable span earns nothing and leaves the cycle as it was.
+  store(1, 1, 1, 2, true);
+  IncomeObject* row = makeRow(1);
+  row->buffor = 0.5f;
+  for (float bad : {-100.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_TRUE(row->checkIncome(bad).isZero());
+    EXPECT_FLOAT_EQ(row->buffor, 0.5f);
+  }
   EXPECT_EQ(IncomeObject::wholeCycles(1e300, 1e-300), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(IncomeObject::wholeCycles(5, 0), 0);
   EXPECT_EQ(IncomeObject::wholeCycles(-5, 1), 0);

@@ -119,6 +119,8 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   // GOOD row 0 affordable again revealed row 1; nothing else revealed.
   EXPECT_EQ(first.unlocked, (std::vector<int>{1, 0, 0}));
 
+  // The first run lasted a few seconds, short of the first autosave (19 s): what comes back was
+  // saved at quit.
   Seen second;
   ASSERT_EQ(run("frames 3\nquit\n", second), eng::App::kOk);
   EXPECT_EQ(second.goodLevel, 1);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "world/PanelMover.h"
@@ -68,7 +69,9 @@ void DownPanelControler::start() {
     if (PanelMover* m = mover(t + togD)) m->unlockObject(unlocked[static_cast<std::size_t>(t)]);
     setContentHeight(t, kStartRowH);
   }
-  const int open = curPanel != kNoPanel ? curPanel : togD;
+  // A scene reload keeps the static; a new start reads the list that was open when play stopped.
+  int open = curPanel != kNoPanel ? curPanel : eng::Prefs::GetInt(kOpenPanelKey, togD);
+  if (open < togD || open >= togD + kLists) open = togD;
   if (open >= 0 && static_cast<std::size_t>(open) < startToggles.size())
     if (eng::Toggle* tg = startToggles[static_cast<std::size_t>(open)].get()) {
       if (tg->isOn()) tg->setIsOnWithoutNotify(false);  // so switching it on is a change
@@ -101,6 +104,7 @@ void DownPanelControler::setUnlock(int t) {
 void DownPanelControler::onToggleChange(bool active, int nr) {
   if (active) {
     curPanel = nr;
+    if (nr >= togD && nr < togD + kLists) eng::Prefs::SetInt(kOpenPanelKey, nr);
     if (nr >= 2 && nr < 5)
       if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) grid->refreshPrices(static_cast<BussinesType>(nr - 2));
   } else {

@@ -17,6 +17,8 @@ class DownPanelControler : public eng::Component {
   static inline int togD = 2;      // the GOOD list's panel; BAD is 3, PRESTIGE 4
   static inline int curPanel = 6;  // the open bottom panel; 6 = none. Survives a scene reload.
   static constexpr int kNoPanel = 6;
+  // The business list last opened, so a new start shows the list the player left on.
+  static constexpr const char* kOpenPanelKey = "DownPanelOpen";
 
   std::vector<eng::Ref<PanelMover>> pm;  // the bottom panels' movers, by panel number
   std::vector<eng::Ref<eng::GameObject>> contents;  // the grid's contents (taken on the first frame)

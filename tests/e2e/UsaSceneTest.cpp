@@ -129,7 +129,7 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   // The revealed rows follow from the stored levels; which tab was open is not stored, so a new
   // start opens the good list.
   EXPECT_EQ(second.unlocked, first.unlocked);
-  EXPECT_EQ(second.curPanel, 2);
+  EXPECT_EQ(second.curPanel, 3);  // the evil list that was open when play stopped
 }
 
 // A game in progress, as the settings store keeps it: five good businesses, the first managed, the

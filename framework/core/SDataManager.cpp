@@ -5,33 +5,18 @@
 #include <chrono>
 #include <cstdlib>
 
-#include <boost/beast/core/detail/base64.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "framework/core/Base64Text.h"
 #include "framework/core/SPlayer.h"
 #include "framework/util/Util.h"
-
-namespace base64 = boost::beast::detail::base64;
 
 namespace {
 std::unique_ptr<SDataManager>& holder() {
   static std::unique_ptr<SDataManager> s;
   return s;
-}
-
-std::string encode(const std::string& bytes) {
-  std::string out(base64::encoded_size(bytes.size()), '\0');
-  out.resize(base64::encode(out.data(), bytes.data(), bytes.size()));
-  return out;
-}
-
-std::string decode(const std::string& text) {
-  std::string out(base64::decoded_size(text.size()), '\0');
-  out.resize(base64::decode(out.data(), text.data(), text.size()).first);
-  return out;
 }
 }  // namespace
 
@@ -86,7 +71,7 @@ void SDataManager::Update() {
 }
 
 void SDataManager::SaveData(ISDataOption& option) {
-  eng::Prefs::SetString(option.name, encode(option.ToJson()));
+  eng::Prefs::SetString(option.name, Base64Text::encode(option.ToJson()));
   NeedFlushData();
 }
 
@@ -103,7 +88,7 @@ void SDataManager::LoadData(ISDataOption& option) {
     option.ResetObject();
     return;
   }
-  if (!option.FromJson(decode(text))) {
+  if (!option.FromJson(Base64Text::decode(text))) {
     eng::Log::error("Stored option " + option.name + " is unreadable; using its defaults");
     option.ResetObject();
   }

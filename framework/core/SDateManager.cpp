@@ -5,16 +5,13 @@
 #include <cstdio>
 #include <memory>
 
-#include <boost/beast/core/detail/base64.hpp>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "framework/core/Base64Text.h"
 #include "framework/core/SDataManager.h"
 #include "framework/util/Util.h"
-
-namespace base64 = boost::beast::detail::base64;
 
 namespace {
 std::unique_ptr<SDateManager>& holder() {
@@ -67,17 +64,12 @@ SDateManager& SDateManager::instance() {
 std::string SDateManager::EncodeRecord(const GameTimeData& d) {
   const std::string text = std::to_string(d.time) + "," + std::to_string(d.createTime) + "," +
                            std::to_string(d.playTime) + "," + std::to_string(d.loginTime);
-  std::string out(base64::encoded_size(text.size()), '\0');
-  out.resize(base64::encode(out.data(), text.data(), text.size()));
-  return out;
+  return Base64Text::encode(text);
 }
 
 bool SDateManager::DecodeRecord(const std::string& stored, GameTimeData& out) {
   std::string text = "1555100000,0,0,0";
-  if (!stored.empty()) {
-    text.assign(base64::decoded_size(stored.size()), '\0');
-    text.resize(base64::decode(text.data(), stored.data(), stored.size()).first);
-  }
+  if (!stored.empty()) text = Base64Text::decode(stored);
   std::vector<std::string> fields;
   std::size_t start = 0;
   while (true) {

@@ -83,6 +83,16 @@ TEST_F(SDataManagerTest, UnreadableStoredOptionLoadsDefaultsWithAnError) {
   EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
 }
 
+TEST_F(SDataManagerTest, StoredOptionWithoutBase64PaddingLoads) {
+  // {"level":7,"name":"abcdefghijklmnopqrstuvwxyz"} with its "=" cut off: the last group is short.
+  eng::Prefs::SetString("vol", "eyJsZXZlbCI6NywibmFtZSI6ImFiY2RlZmdoaWprbG1ub3BxcnN0dXZ3eHl6In0");
+  eng::LogCapture log;
+  auto* v = SDataManager::AddOption<optiontest::Volume>("vol");
+  EXPECT_EQ(v->data.level, 7);
+  EXPECT_EQ(v->data.name, "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 0);
+}
+
 TEST_F(SDataManagerTest, OptionsDueTogetherSaveOnConsecutiveFramesInOrder) {
   auto* a = SDataManager::AddOption<optiontest::Volume>("a");
   auto* b = SDataManager::AddOption<optiontest::Other>("b");

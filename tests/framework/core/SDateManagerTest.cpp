@@ -137,6 +137,11 @@ TEST_F(SDateManagerTest, RecordIsSavedAtOnceThenEverySecondAndRoundTrips) {
   EXPECT_EQ(back.playTime, 42);
   EXPECT_EQ(back.loginTime, 7);
   EXPECT_EQ(SDateManager::EncodeRecord({1555100000, 0, 0, 0}), "MTU1NTEwMDAwMCwwLDAsMA==");
+  // A record whose padding was cut off reads the same.
+  SDateManager::GameTimeData unpadded;
+  ASSERT_TRUE(SDateManager::DecodeRecord("MTcwMDAwMDAwMCwxNjAwMDAwMDAwLDQyLDc", unpadded));
+  EXPECT_EQ(unpadded.createTime, 1'600'000'000);
+  EXPECT_EQ(unpadded.loginTime, 7);
 }
 
 TEST_F(SDateManagerTest, StoredRecordLoadsAtStartAndABadOneFallsBackToDefaults) {

@@ -9,8 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "world/ProgresSetter.h"
 #include "world/TextCenterer.h"
 
@@ -65,25 +63,10 @@ void ScrollObjectsManager::awake() {
   EconomySeams::checkContinuous = [](ForSaleObject& r) {
     if (auto* io = dynamic_cast<IncomeObject*>(&r)) io->checkContinuous();
   };
-  // The rows' price labels and milestone bars are heads-up pieces; unless their owner wired them
-  // already, route the rows' writes to them (other components keep the plain fallback).
-  if (!EconomySeams::setCenteredText) {
-    ownsLabelSeams_ = true;
-    EconomySeams::setCenteredText = [](eng::Component* c, const std::string& text) {
-      if (auto* tc = dynamic_cast<TextCenterer*>(c)) {
-        tc->setText(text);
-      } else if (auto* t = c->getComponent<eng::Text>()) {
-        t->text = text;
-      }
-    };
-    EconomySeams::setProgres = [](eng::Component* c, float f) {
-      if (auto* ps = dynamic_cast<ProgresSetter*>(c)) {
-        ps->setProgres(f);
-      } else if (auto* img = c->getComponent<eng::Image>()) {
-        img->fillAmount = f;
-      }
-    };
-  }
+  // The rows' price labels and milestone bars are heads-up pieces; route the rows' writes to them
+  // even where those pieces have not woken yet.
+  TextCenterer::installSeam();
+  ProgresSetter::installSeam();
 }
 
 void ScrollObjectsManager::start() {
@@ -128,8 +111,4 @@ void ScrollObjectsManager::onDestroy() {
   EconomySeams::refreshPrices = nullptr;
   EconomySeams::incomeRow = nullptr;
   EconomySeams::checkContinuous = nullptr;
-  if (ownsLabelSeams_) {
-    EconomySeams::setCenteredText = nullptr;
-    EconomySeams::setProgres = nullptr;
-  }
 }

@@ -50,7 +50,4 @@ class ScrollObjectsManager : public eng::Component {
   void onDestroy() override;
 
   static void resetStatics();
-
- private:
-  bool ownsLabelSeams_ = false;
 };

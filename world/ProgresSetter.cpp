@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 
-void ProgresSetter::awake() {
+void ProgresSetter::awake() { installSeam(); }
+
+void ProgresSetter::installSeam() {
   EconomySeams::setProgres = [](eng::Component* c, float f) {
     auto* setter = dynamic_cast<ProgresSetter*>(c);
     if (!setter) setter = c->getComponent<ProgresSetter>();

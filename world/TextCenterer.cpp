@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
-void TextCenterer::awake() {
+void TextCenterer::awake() { installSeam(); }
+
+void TextCenterer::installSeam() {
   EconomySeams::setCenteredText = [](eng::Component* c, const std::string& t) {
     auto* centerer = dynamic_cast<TextCenterer*>(c);
     if (!centerer) centerer = c->getComponent<TextCenterer>();

@@ -104,9 +104,10 @@ void DownPanelControler::setUnlock(int t) {
 void DownPanelControler::onToggleChange(bool active, int nr) {
   if (active) {
     curPanel = nr;
-    if (nr >= togD && nr < togD + kLists) eng::Prefs::SetInt(kOpenPanelKey, nr);
-    if (nr >= 2 && nr < 5)
-      if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) grid->refreshPrices(static_cast<BussinesType>(nr - 2));
+    if (nr >= togD && nr < togD + kLists) {
+      eng::Prefs::SetInt(kOpenPanelKey, nr);
+      if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) grid->refreshPrices(static_cast<BussinesType>(nr - togD));
+    }
   } else {
     curPanel = kNoPanel;
   }

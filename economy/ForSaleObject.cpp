@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "economy/BuyAmount.h"
+#include "economy/DownPanelControler.h"
 #include "economy/EconomySeams.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
@@ -15,8 +16,6 @@
 #include "engine/ui/Text.h"
 
 namespace {
-
-constexpr int kTogD = 2;  // the GOOD list's bottom panel; BAD is 3, PRESTIGE 4
 
 void setInteractable(eng::Button* b, bool on) {
   if (b) b->interactable = on;
@@ -143,7 +142,7 @@ void ForSaleObject::onBuyAmountChange(BuyType bt, const std::string&) {
 bool ForSaleObject::fallowMax() {
   if (BuyAmount::curAmount != BuyType::MAX) return false;
   if (!(level > 0 || bussinesType == BussinesType::PRESTIGE)) return false;
-  if (static_cast<int>(bussinesType) != EconomySeams::openPanel() - kTogD) return false;
+  if (static_cast<int>(bussinesType) != EconomySeams::openPanel() - DownPanelControler::togD) return false;
   const int L = level;
   const int N = ladderLength();
   if (L >= N) return false;

@@ -144,13 +144,24 @@ void Engine::startRoutine(Component* owner, Routine routine) {
     Log::warning("Routine not started: its object is inactive");
     return;
   }
-  if (!routine.step()) return;  // finished without waiting
+  if (!stepRoutine(owner, routine)) return;  // finished without waiting, or stopped
   routines_.push_back({owner, Ref<Component>(owner), std::move(routine)});
 }
 
 void Engine::stopRoutines(Component* owner) {
   for (auto& r : routines_)
     if (r.owner == owner) r.routine = Routine();
+  for (auto& [steppingOwner, stopped] : stepping_)
+    if (steppingOwner == owner) stopped = true;
+}
+
+// Steps a routine that is out of routines_; false once it finished or was stopped by its step.
+bool Engine::stepRoutine(Component* owner, Routine& routine) {
+  stepping_.emplace_back(owner, false);
+  const bool more = routine.step();
+  const bool stopped = stepping_.back().second;
+  stepping_.pop_back();
+  return more && !stopped;
 }
 
 void Engine::runRoutines() {
@@ -163,8 +174,7 @@ void Engine::runRoutines() {
       continue;
     }
     Routine running = std::move(r.routine);  // the step may start routines and grow the list
-    bool more = running.step();
-    if (more) routines_[i].routine = std::move(running);
+    if (stepRoutine(r.owner, running)) routines_[i].routine = std::move(running);
   }
   std::erase_if(routines_, [](const RoutineEntry& r) { return r.routine.done(); });
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -110,6 +111,7 @@ class Engine {
   void destroyComponentNow(Component* c);
   void tearDown(GameObject* obj);
   void broadcast(const std::function<void(Component*)>& fn);
+  bool stepRoutine(Component* owner, Routine& routine);
 
   struct RoutineEntry {
     Component* owner;
@@ -123,6 +125,9 @@ class Engine {
   bool componentsDirty_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<RoutineEntry> routines_;
+  // Owners of the routines being stepped right now (a step may start another routine), each
+  // with whether stopRoutines was asked for it meanwhile: a stepping routine is out of routines_.
+  std::vector<std::pair<Component*, bool>> stepping_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<std::function<void()>> systems_[4];

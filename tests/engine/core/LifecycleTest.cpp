@@ -113,6 +113,39 @@ TEST_F(LifecycleTest, RoutinesResumeOnLaterFramesAndEndWithTheirComponent) {
   EXPECT_EQ(engine->routineCount(), 0u);
 }
 
+// Stops every routine of its owner after its first wait, then tries to go on.
+eng::Routine stopOwnerThenCount(eng::Component* owner, int* n) {
+  co_await eng::nextFrame();
+  owner->stopAllRoutines();
+  for (;;) {
+    ++*n;
+    co_await eng::nextFrame();
+  }
+}
+
+eng::Routine stopOwnerAtOnce(eng::Component* owner, int* n) {
+  owner->stopAllRoutines();
+  ++*n;
+  co_await eng::nextFrame();
+  ++*n;
+}
+
+TEST_F(LifecycleTest, RoutineThatStopsItsOwnersRoutinesStopsToo) {
+  auto* probe = eng::CreateObject("a")->addComponent<Probe>("a");
+  int counted = 0, other = 0, atOnce = 0;
+  probe->startRoutine(countFrames(&other));
+  probe->startRoutine(stopOwnerThenCount(probe, &counted));
+  frames(1);
+  EXPECT_EQ(counted, 1);  // runs on to its next wait, then ends
+  frames(3);
+  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(other, 2);  // started, then resumed once before the stop
+  probe->startRoutine(stopOwnerAtOnce(probe, &atOnce));
+  frames(2);
+  EXPECT_EQ(atOnce, 1);
+  EXPECT_EQ(engine->routineCount(), 0u);
+}
+
 TEST_F(LifecycleTest, TimedWaitFollowsScaledTime) {
   auto* probe = eng::CreateObject("a")->addComponent<Probe>("a");
   bool done = false;

@@ -181,6 +181,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& 
         if (it.key() != "from" && it.key() != "to" && it.key() != "trigger" && it.key() != "exitTime")
           return p.fail(where, "unknown key \"" + it.key() + "\""), bad();
       Transition tr;
+      if (tj.contains("from") && !tj["from"].is_string())
+        return p.fail(where + ".from", "needs a state name or \"any\""), bad();
       const std::string from = tj.value("from", std::string("any"));
       if (from != "any") {
         tr.from = ctrl->findState(from);

@@ -28,6 +28,8 @@ TEST_F(AnimatorControllerTest, MalformedControllersLogOneErrorNamingTheSpot) {
       {R"({"states": [{"name": "A"}], "defaultState": "B"})", "defaultState"},
       {R"({"states": [{"name": "A"}], "transitions": [{"to": "B", "trigger": "t"}]})", "transitions[0].to"},
       {R"({"states": [{"name": "A"}], "transitions": [{"to": "A"}]})", "transitions[0]"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": 1, "to": "A", "trigger": "t"}]})",
+       "transitions[0].from"},
       {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "exitime": 1}]})", "transitions[0]"},
       {R"({"clips": [{"name": "C", "tracks": [{"property": "alpah", "keys": [[0, 1]]}]}], "states": [{"name": "A"}]})",
        "clips[0].tracks[0].property"},

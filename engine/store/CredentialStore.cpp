@@ -131,14 +131,13 @@ bool CredentialStore::set(std::string_view name, std::string_view secret) {
   std::lock_guard lock(s.mutex);
   const std::string key(name);
   if (backend(s) == Backend::Service) {
-    const std::string value(secret);
+    std::string value(secret);
     const std::string label = "Plume Gala: " + key;
     GError* error = nullptr;
     Deadline deadline;
     const gboolean ok = secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
                                                    deadline.get(), &error, "name", key.c_str(), nullptr);
-    std::string copy = value;
-    wipe(copy);
+    wipe(value);
     if (ok && !error) return true;
     useMemory(s, takeError(error));
   }

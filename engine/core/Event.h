@@ -1,7 +1,7 @@
 #pragma once
 // A small multicast event for the game's managers (`GameManager.OnSave`, `OnObjectBuy`, ...).
-// Handlers run in the order added; a handler added or removed while the event runs takes effect
-// from the next raise.
+// Handlers run in the order added; a handler added while the event runs is first called on the
+// next raise, and one removed is not called again, not even later in the same raise.
 #include <functional>
 #include <utility>
 #include <vector>

@@ -140,7 +140,7 @@ void Engine::runUpdates(bool late) {
 
 void Engine::startRoutine(Component* owner, Routine routine) {
   if (!routine.valid()) return;
-  if (owner && !owner->isActiveAndEnabled() && !(owner->owner_ && owner->owner_->activeInHierarchy())) {
+  if (owner && !(owner->owner_ && owner->owner_->activeInHierarchy())) {
     Log::warning("Routine not started: its object is inactive");
     return;
   }

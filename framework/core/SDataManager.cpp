@@ -1,7 +1,5 @@
 #include "framework/core/SDataManager.h"
 
-#include <cxxabi.h>
-
 #include <chrono>
 #include <cstdlib>
 
@@ -11,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "framework/core/Base64Text.h"
 #include "framework/core/SPlayer.h"
+#include "framework/util/DemangledName.h"
 #include "framework/util/Util.h"
 
 namespace {
@@ -116,9 +115,4 @@ void SDataManager::Register(std::unique_ptr<ISDataOption> option) {
 
 std::string SDataManager::OptionKeyPrefix() { return SPlayer::IsEmptyPackage ? PlaceSaveKey : SaveKey; }
 
-std::string SDataManager::FullTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  return status == 0 && demangled ? demangled.get() : type.name();
-}
+std::string SDataManager::FullTypeName(const std::type_info& type) { return DemangledName(type); }

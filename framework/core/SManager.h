@@ -1,15 +1,12 @@
 #pragma once
 // Base of the app's persistent singleton components: the first read of `instance()` creates a
 // scene object named after T that survives scene loads and carries the component T.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "framework/util/DemangledName.h"
 
 template <class T>
 class SManager : public eng::Component {
@@ -27,10 +24,7 @@ class SManager : public eng::Component {
 
   // T's name without namespace ("SPlayer", "WebPayManager").
   static std::string ShortTypeName() {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+    std::string name = DemangledName(typeid(T));
     if (auto pos = name.rfind("::"); pos != std::string::npos) name.erase(0, pos + 2);
     return name;
   }

@@ -1,7 +1,5 @@
 #include "framework/util/Util.h"
 
-#include <cxxabi.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/util/DemangledName.h"
 
 namespace {
 
@@ -166,10 +165,7 @@ std::string Util::TypeName(const std::type_info& type) {
   if (type == typeid(char)) return "Char";
   if (type == typeid(std::string) || type == typeid(const char*) || type == typeid(std::string_view))
     return "String";
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+  return DemangledName(type);
 }
 
 void Util::Reset() {

@@ -68,7 +68,8 @@ GameConfig GameConfig::Load(const std::filesystem::path& file) {
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
   std::string error;
   if (j.is_discarded() || !config.FromJson(j, error)) {
-    eng::Log::error("GameConfig: " + path.string() + " is not a JSON object; using default build settings");
+    eng::Log::error("GameConfig: " + path.string() + (j.is_discarded() ? " is not valid JSON" : " is not a JSON object") +
+                    "; using default build settings");
     return GameConfig{};
   }
   if (!error.empty()) eng::Log::error("GameConfig: " + path.string() + ": " + error + "; those keep their defaults");

@@ -34,13 +34,8 @@ Engine::Engine() : active_(std::make_unique<Scene>()), persistent_(std::make_uni
 Engine::~Engine() {
   tearingDown_ = true;
   // Scene objects first, then the persistent ones, each getting onDisable and onDestroy.
-  for (Scene* s : {active_.get(), persistent_.get()}) {
-    while (!s->roots_.empty()) {
-      std::unique_ptr<GameObject> root = std::move(s->roots_.back());
-      s->roots_.pop_back();
-      tearDown(root.get());
-    }
-  }
+  tearDownScene(*active_);
+  tearDownScene(*persistent_);
   routines_.clear();
   MainThreadQueue::clear();
   for (auto& hook : resetHooks()) hook();
@@ -240,6 +235,16 @@ void Engine::tearDown(GameObject* obj) {
   for (auto& c : obj->components_) destroyComponentNow(c.get());
 }
 
+// A root is detached before its goodbye, so a component that looks the scene up no longer finds
+// it; roots made meanwhile go too.
+void Engine::tearDownScene(Scene& scene) {
+  while (!scene.roots_.empty()) {
+    std::unique_ptr<GameObject> root = std::move(scene.roots_.back());
+    scene.roots_.pop_back();
+    tearDown(root.get());
+  }
+}
+
 void Engine::destroyComponentNow(Component* c) {
   disable(c);
   if (c->awoken_) c->onDestroy();
@@ -319,11 +324,7 @@ void Engine::applySceneLoad() {
 
 bool Engine::loadSceneNow(std::string_view name) {
   // The old scene goes away whole; persistent objects stay.
-  while (!active_->roots_.empty()) {
-    std::unique_ptr<GameObject> root = std::move(active_->roots_.back());
-    active_->roots_.pop_back();
-    tearDown(root.get());
-  }
+  tearDownScene(*active_);
   std::erase(components_, nullptr);
   auto scene = std::make_unique<Scene>();
   scene->name = std::string(name);

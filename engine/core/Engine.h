@@ -110,6 +110,7 @@ class Engine {
   void destroyNow(GameObject* obj);
   void destroyComponentNow(Component* c);
   void tearDown(GameObject* obj);
+  void tearDownScene(Scene& scene);  // every root, last first
   void broadcast(const std::function<void(Component*)>& fn);
   bool stepRoutine(Component* owner, Routine& routine);
 

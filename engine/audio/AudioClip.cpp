@@ -36,14 +36,14 @@ std::string fileFor(std::string_view name) {
 
 // Seconds of sound in a WAV file, read without an audio device; negative when unreadable.
 float wavLength(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return -1;
+  if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) return -1;
   SDL_FreeWAV(buf);
-  const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (bytesPerFrame <= 0 || spec.freq <= 0) return -1;
-  return static_cast<float>(len / static_cast<Uint32>(bytesPerFrame)) / static_cast<float>(spec.freq);
+  const int bytesPerFrame = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (bytesPerFrame <= 0 || wav.freq <= 0) return -1;
+  return static_cast<float>(len / static_cast<Uint32>(bytesPerFrame)) / static_cast<float>(wav.freq);
 }
 }  // namespace
 

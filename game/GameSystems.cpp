@@ -36,7 +36,9 @@ eng::AppHooks makeGameHooks() {
     eng::Engine& engine = eng::Engine::current();
     eng::Renderer* renderer = eng::RenderSystem::install(engine, headless, width, height);
     if (!renderer) return false;
-    eng::DebugGui::install(engine, renderer);
+    // Debug buttons take their own taps before the game sees them.
+    if (eng::DebugGui::install(engine, renderer))
+      eng::InputSystem::setEventFilter([](const SDL_Event& e) { return eng::DebugGui::processEvent(e); });
     eng::AudioDevice::open(headless);
     return true;
   };

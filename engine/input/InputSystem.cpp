@@ -10,7 +10,10 @@ namespace eng {
 
 namespace {
 Engine* g_installedOn = nullptr;  // a frame must take its input once
-}
+std::function<bool(const SDL_Event&)> g_filter;
+}  // namespace
+
+void InputSystem::setEventFilter(std::function<bool(const SDL_Event&)> filter) { g_filter = std::move(filter); }
 
 void InputSystem::install(Engine& engine) {
   static bool hooked = false;
@@ -20,6 +23,7 @@ void InputSystem::install(Engine& engine) {
       Input::reset();
       Screen::reset();
       g_installedOn = nullptr;
+      g_filter = nullptr;
     });
   }
   if (g_installedOn == &engine) return;
@@ -31,6 +35,7 @@ void InputSystem::install(Engine& engine) {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) e->requestQuit();
+        if (g_filter && g_filter(ev)) continue;
         Input::handleSdlEvent(ev);
       }
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
@@ -97,6 +99,42 @@ TEST_F(InputTest, DeviceDefaults) {
   EXPECT_EQ(eng::Screen::safeArea().height, 880);
   eng::Screen::setSleepTimeout(eng::SleepTimeout::NeverSleep);
   EXPECT_EQ(eng::Screen::sleepTimeout(), eng::SleepTimeout::NeverSleep);
+}
+
+}  // namespace
+
+namespace {
+
+// A window key press, as SDL delivers it (SDL's event queue lives in its video part).
+bool pushEscape() {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  return SDL_PushEvent(&e) == 1;
+}
+
+TEST_F(InputTest, AnEventFilterKeepsTheEventsItTakesFromTheGame) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  struct VideoOff {
+    ~VideoOff() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  } videoOff;
+  ASSERT_TRUE(pushEscape());
+  frames(1);
+  EXPECT_TRUE(eng::Input::getKeyDown(eng::KeyCode::Escape));
+
+  int seen = 0;
+  eng::InputSystem::setEventFilter([&](const SDL_Event& e) {
+    ++seen;
+    return e.type == SDL_KEYDOWN;
+  });
+  frames(1);  // the release of the first press
+  seen = 0;
+  ASSERT_TRUE(pushEscape());
+  frames(1);
+  EXPECT_EQ(seen, 1);
+  EXPECT_FALSE(eng::Input::getKeyDown(eng::KeyCode::Escape));
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ class Event {
   void remove(int id) {
     for (auto& e : handlers_)
       if (e.id == id) e.fn = nullptr;
-    dirty_ = true;
+    settle();
   }
   void clear() {
     for (auto& e : handlers_) e.fn = nullptr;
-    dirty_ = true;
+    settle();
   }
   bool empty() const {
     for (auto& e : handlers_)
@@ -51,6 +51,11 @@ class Event {
     int id;
     Handler fn;
   };
+  // Outside a raise removed slots go at once, so a rarely raised event does not grow.
+  void settle() {
+    dirty_ = true;
+    if (depth_ == 0) compact();
+  }
   void compact() {
     std::erase_if(handlers_, [](const Entry& e) { return !e.fn; });
     dirty_ = false;

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/net/NoCase.h"
 
 namespace eng {
 namespace {
@@ -82,13 +83,6 @@ HttpResponse failed(HttpFailure failure, std::string error) {
   return r;
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
 bool isTokenChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
@@ -112,7 +106,7 @@ std::string problemWith(const HttpRequest& r) {
 
 bool hasHeader(const HttpRequest& r, std::string_view name) {
   for (const auto& [key, value] : r.headers)
-    if (key.size() == name.size() && startsWithNoCase(key, name)) return true;
+    if (equalsNoCase(key, name)) return true;
   return false;
 }
 

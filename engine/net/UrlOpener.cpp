@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/NoCase.h"
 
 extern char** environ;
 
@@ -31,13 +32,6 @@ OpenerState& state() {
     Engine::addResetHook([] { state().opened.clear(); });
   }
   return s;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
 }
 
 // The address as a log can show it: control characters escaped, long ones cut.

@@ -369,4 +369,14 @@ TEST_F(HttpClientTest, RoutineWaitsForTheReply) {
   EXPECT_EQ(fetcher->body, "reply r");
 }
 
+TEST_F(HttpClientTest, ACallersOwnUserAgentIsSentInsteadOfTheDefault) {
+  nettest::RawCapture capture;
+  const HttpResponse r = fetch({.url = "http://127.0.0.1:" + std::to_string(capture.port()) + "/raw",
+                                .headers = {{"User-Agent", "caller/2"}}});
+  EXPECT_TRUE(r.ok) << r.error;
+  const std::string head = capture.head();
+  EXPECT_NE(head.find("\r\nUser-Agent: caller/2"), std::string::npos) << head;
+  EXPECT_EQ(head.find("plume-gala/"), std::string::npos) << head;
+}
+
 }  // namespace

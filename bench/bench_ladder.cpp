@@ -7,12 +7,16 @@
 #include <memory>
 #include <vector>
 
+#include "economy/BussinesCostMultiplier.h"
 #include "economy/BuyAmount.h"
-#include "economy/EconomySeams.h"
+#include "economy/ConstantReceiver.h"
+#include "economy/DownPanelControler.h"
 #include "economy/ForSaleObject.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/StartPrices.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -28,14 +32,33 @@ float multiplierOf(BussinesType t, int n) {
 }
 IdleFloat startOf(BussinesType, int n) { return IdleFloat(4.0f) * std::pow(12.0f, static_cast<float>(n)); }
 
+// The scene's tables: start prices and cost multipliers of every list, as the rows read them.
+void addTables(eng::Engine& engine, float (*multiplier)(BussinesType, int)) {
+  eng::GameObject* carrier = engine.createObject("Tables");
+  for (int t = 0; t < 3; ++t) {
+    auto* prices = carrier->addComponent<StartPrices>();
+    auto* mults = carrier->addComponent<BussinesCostMultiplier>();
+    prices->type = mults->type = static_cast<BussinesType>(t);
+    for (int n = 0; n < 10; ++n) {
+      prices->prices.push_back(startOf(prices->type, n).ToString());
+      mults->multipliers.push_back(multiplier(mults->type, n));
+    }
+  }
+  eng::GameObject* holder = engine.createObject("ConstantReceiver");
+  holder->setActive(false);
+  auto* receiver = holder->addComponent<ConstantReceiver>();
+  receiver->startPrices = carrier;
+  receiver->multipliers = carrier;
+  holder->setActive(true);
+}
+
 struct Scene {
   std::unique_ptr<eng::Engine> engine;
   std::vector<ForSaleObject*> rows;
-  explicit Scene(bool withRows = true) {
+  explicit Scene(bool withRows = true, float (*multiplier)(BussinesType, int) = multiplierOf) {
     eng::Log::setConsole(false);
     engine = std::make_unique<eng::Engine>();
-    EconomySeams::getMultiplier = multiplierOf;
-    EconomySeams::getStartPrice = startOf;
+    addTables(*engine, multiplier);
     engine->createObject("Manager")->addComponent<GameManager>();
     engine->createObject("Wallet")->addComponent<GameWallet>();
     engine->createObject("BuyAmount")->addComponent<BuyAmount>();
@@ -48,10 +71,7 @@ struct Scene {
         rows.push_back(row);
       }
   }
-  ~Scene() {
-    engine.reset();
-    EconomySeams::clear();
-  }
+  ~Scene() { engine.reset(); }
 };
 
 void BuildThirtyLadders(benchmark::State& state) {
@@ -90,9 +110,8 @@ void BuildThirtyLadders_doubleBaseline(benchmark::State& state) {
 // MAX on a PRESTIGE row at level 0 (rows of the other lists buy one level at level 0), with the
 // longest ladder and gold for all of it: the whole ladder is walked on the first frame.
 void MaxFirstFrameWholeLadder(benchmark::State& state) {
-  Scene scene(false);
-  EconomySeams::getMultiplier = [](BussinesType, int) { return 1.07f; };
-  EconomySeams::curPanel = [] { return 4; };
+  Scene scene(false, [](BussinesType, int) { return 1.07f; });
+  DownPanelControler::curPanel = 4;
   auto* row = scene.engine->createObject("Row")->addComponent<ForSaleObject>();
   row->bussinesType = BussinesType::PRESTIGE;
   BuyAmount::curAmount = BuyType::MAX;

@@ -1,9 +1,13 @@
 #include "economy/BussinesInfo.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "economy/ConstantReceiver.h"
 #include "economy/ForSaleObject.h"
+#include "economy/IncomeObject.h"
+#include "economy/PendingPieces.h"
+#include "economy/PrestigeObject.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -22,16 +26,21 @@ void setText(const eng::Ref<eng::Text>& t, const std::string& s) {
   if (eng::Text* p = t.get()) p->text = s;
 }
 
+// A cycle in seconds: "0.5 s", "3 s", or hh:mm:ss from a minute up.
+std::string cycleText(float seconds) {
+  char buf[40];
+  if (seconds < 60) {
+    std::snprintf(buf, sizeof buf, "%g s", std::round(static_cast<double>(seconds) * 100.0) / 100.0);
+  } else {
+    const long s = std::lround(static_cast<double>(seconds));
+    std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+  }
+  return buf;
+}
+
 }  // namespace
 
-void BussinesInfo::resetStatics() {
-  Instance = nullptr;
-  getNextUnlock = nullptr;
-  getNextArray = nullptr;
-  getNextSynergy = nullptr;
-  getNextSynergyArray = nullptr;
-  SynergyCompleted = nullptr;
-}
+void BussinesInfo::resetStatics() { Instance = nullptr; }
 
 void BussinesInfo::awake() { Instance = this; }
 
@@ -54,56 +63,93 @@ void BussinesInfo::fill(std::vector<eng::Ref<BusinessUnlock>>& lines, const std:
     }
 }
 
+std::string BussinesInfo::facts(const ForSaleObject& row) {
+  std::string out;
+  if (const auto* earning = dynamic_cast<const IncomeObject*>(&row)) {
+    const bool perSecond = earning->haveManager && earning->speed < earning->continuousSpeed && row.level > 0;
+    out = "Income: " + (perSecond ? earning->getCPS().ToString() + " / s" : earning->income.ToString() + " / collect");
+    out += "\nCycle: " + cycleText(earning->speed);
+  } else if (const auto* prestige = dynamic_cast<const PrestigeObject*>(&row)) {
+    out = "Prestige: +" + prestige->incomePerLevel.ToString3() + " a level";
+  }
+  if (!out.empty()) out += "\n";
+  if (row.level < row.ladderLength()) {
+    out += "Next level: " + row.prizes[static_cast<std::size_t>(row.level)].ToString();
+    if (row.isPres) out += " + " + row.pPrice.ToString3() + " prestige";
+  } else {
+    out += "Top level reached";
+  }
+  return out;
+}
+
+void BussinesInfo::placeLevelAfterName() {
+  eng::Text* name = busName.get();
+  eng::Text* level = lvl.get();
+  if (!name || !level) return;
+  const eng::RectData& n = name->transform().rect;
+  eng::RectData& l = level->transform().rect;
+  const float nameLeft = n.anchoredPosition.x - n.pivot.x * n.sizeDelta.x;
+  l.anchoredPosition = {nameLeft + name->preferredWidth() + 10 + l.pivot.x * l.sizeDelta.x, n.anchoredPosition.y};
+}
+
 void BussinesInfo::showInfo(ForSaleObject* row) {
   if (!row) return;
-  ConstantReceiver* tables = ConstantReceiver::Instance;
+  const ConstantReceiver& tables = ConstantReceiver::tables();
   if (eng::Image* i = icon.get())
     if (eng::Image* rowIcon = row->icon.get()) i->sprite = rowIcon->sprite;
-  setText(description, tables ? tables->getDescription(row->bussinesType, row->bussinesNumber) : std::string("ave"));
+  setText(description, tables.getDescription(row->bussinesType, row->bussinesNumber));
   if (eng::Text* n = row->bussinesName.get()) setText(busName, n->text);
   setText(lvl, std::to_string(row->level));
+  placeLevelAfterName();
 
-  if (row->bussinesType == BussinesType::PRESTIGE) {
+  const bool milestonesBuilt = static_cast<bool>(PendingPieces::milestones);
+  if (row->bussinesType == BussinesType::PRESTIGE || !milestonesBuilt) {
     show(bonusFrame, false);
     show(synergyFrame, false);
     show(bonusCompleted, false);
     show(synergyCompleted, false);
-  } else {
-    const std::optional<Milestone> u = getNextUnlock ? getNextUnlock(*row) : std::nullopt;
-    if (u) {
-      show(bonusFrame, true);
-      show(bonusCompleted, false);
-      setText(levelReq, std::to_string(u->level));
-      if (TextWidthMover* m = bonusMulti.get()) m->setText("x " + BusinessUnlock::number(u->multi));
-      if (eng::Image* i = bonusIcon.get(); i && tables) i->sprite = tables->getUpgradeIcon(u->speed);
-      setBar(percentage.get(), buffor.get(), row->lastFactor);
-      if (eng::Image* f = forSpecial.get()) {
-        if (eng::GameObject* p = f->gameObject()->parent()) p->setActive(u->special);
-        if (u->special && tables) f->sprite = tables->getIconImage(u->type, u->business);
-      }
-    } else {
-      show(bonusFrame, false);
-      show(bonusCompleted, true);
+    fill(busUnlocks, {});
+    fill(synUnlocks, {});
+    if (eng::Text* f = rowFacts.get()) {
+      f->gameObject()->setActive(true);
+      f->text = facts(*row);
     }
-    fill(busUnlocks, getNextArray ? getNextArray(*row, 4) : std::vector<Milestone>{});
-
-    const std::optional<Milestone> s = getNextSynergy ? getNextSynergy(*row) : std::nullopt;
-    if (s) {
-      show(synergyFrame, true);
-      show(synergyCompleted, false);
-      setText(levelReqSyn, std::to_string(s->level));
-      if (TextWidthMover* m = bonusMultiSyn.get()) m->setText("x " + BusinessUnlock::number(s->multi));
-      if (eng::Image* i = bonusIconSyn.get(); i && tables) i->sprite = tables->getUpgradeIcon(s->speed);
-      const int done = SynergyCompleted ? SynergyCompleted(*s, row->bussinesType) : 0;
-      setBar(percentageSyn.get(), bufforSyn.get(), static_cast<float>(done) / 10.0f);
-      setText(synergyInfo, std::string("(on all ") + (row->bussinesType == BussinesType::BAD ? "Evil" : "Good") +
-                               " investments)");
-    } else {
-      show(synergyFrame, false);
-      show(synergyCompleted, true);
-    }
-    fill(synUnlocks, getNextSynergyArray ? getNextSynergyArray(*row, 4) : std::vector<Milestone>{});
+    show(popup, true);
+    return;
   }
+  if (eng::Text* f = rowFacts.get()) f->gameObject()->setActive(false);
+  const PendingPieces::Milestones m = PendingPieces::milestones(*row);
+  if (const auto& u = m.next) {
+    show(bonusFrame, true);
+    show(bonusCompleted, false);
+    setText(levelReq, std::to_string(u->level));
+    if (TextWidthMover* t = bonusMulti.get()) t->setText("x " + BusinessUnlock::number(u->multi));
+    if (eng::Image* i = bonusIcon.get()) i->sprite = tables.getUpgradeIcon(u->speed);
+    setBar(percentage.get(), buffor.get(), row->lastFactor);
+    if (eng::Image* f = forSpecial.get()) {
+      if (eng::GameObject* p = f->gameObject()->parent()) p->setActive(u->special);
+      if (u->special) f->sprite = tables.getIconImage(u->type, u->business);
+    }
+  } else {
+    show(bonusFrame, false);
+    show(bonusCompleted, true);
+  }
+  fill(busUnlocks, m.nextFour);
+
+  if (const auto& s = m.synergy) {
+    show(synergyFrame, true);
+    show(synergyCompleted, false);
+    setText(levelReqSyn, std::to_string(s->level));
+    if (TextWidthMover* t = bonusMultiSyn.get()) t->setText("x " + BusinessUnlock::number(s->multi));
+    if (eng::Image* i = bonusIconSyn.get()) i->sprite = tables.getUpgradeIcon(s->speed);
+    setBar(percentageSyn.get(), bufforSyn.get(), static_cast<float>(m.synergyDone) / 10.0f);
+    setText(synergyInfo, std::string("(on all ") + (row->bussinesType == BussinesType::BAD ? "Evil" : "Good") +
+                             " investments)");
+  } else {
+    show(synergyFrame, false);
+    show(synergyCompleted, true);
+  }
+  fill(synUnlocks, m.synergyFour);
   show(popup, true);
 }
 

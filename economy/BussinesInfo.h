@@ -1,8 +1,8 @@
 #pragma once
-// The business info popup: a row's icon, name, level and description, its next level milestone
-// and synergy with their progress bars, and the next four of each.
-#include <functional>
-#include <optional>
+// The business info popup: a row's icon, name and level on one line, and description; its next
+// level milestone and synergy with their progress bars and the next four of each, or, while the
+// milestones are not built, what the row earns, its cycle and the price of its next level.
+#include <string>
 #include <vector>
 
 #include "economy/BusinessUnlock.h"
@@ -35,17 +35,13 @@ class BussinesInfo : public eng::Component {
   eng::Ref<eng::Image> bufforSyn;
   std::vector<eng::Ref<BusinessUnlock>> synUnlocks;
   eng::Ref<eng::Text> synergyInfo;
-
-  // The level milestones' answers (UnlockManager); unset: no milestone or synergy is left.
-  static inline std::function<std::optional<Milestone>(ForSaleObject&)> getNextUnlock;
-  static inline std::function<std::vector<Milestone>(ForSaleObject&, int)> getNextArray;
-  static inline std::function<std::optional<Milestone>(ForSaleObject&)> getNextSynergy;
-  static inline std::function<std::vector<Milestone>(ForSaleObject&, int)> getNextSynergyArray;
-  // Rows of the list that reached the synergy's level (0 … 10).
-  static inline std::function<int(const Milestone&, BussinesType)> SynergyCompleted;
+  eng::Ref<eng::Text> rowFacts;  // income, cycle and next price, shown while milestones are not built
 
   // Fills the popup for a row and shows it.
   void showInfo(ForSaleObject* row);
+  // The facts lines of a row: "Income: …", "Cycle: …" (income rows) or "Prestige: …", and
+  // "Next level: …" (or "Top level reached").
+  static std::string facts(const ForSaleObject& row);
   void exit();
   // text := f × 100 rounded half to even + "%"; image fill := f.
   static void setBar(eng::Text* text, eng::Image* image, float f);
@@ -56,4 +52,5 @@ class BussinesInfo : public eng::Component {
 
  private:
   static void fill(std::vector<eng::Ref<BusinessUnlock>>& lines, const std::vector<Milestone>& list);
+  void placeLevelAfterName();
 };

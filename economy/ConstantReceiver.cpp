@@ -7,15 +7,12 @@
 #include "economy/BussinesNames.h"
 #include "economy/BussinesSpeed.h"
 #include "economy/BussinesTypeIcon.h"
-#include "economy/EconomySeams.h"
-#include "economy/ForSaleObject.h"
 #include "economy/IconImages.h"
 #include "economy/StartPrices.h"
 #include "economy/UpgradeIcon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Image.h"
 
 namespace {
 
@@ -69,12 +66,26 @@ IdleFloat parsed(const std::string& text, IdleFloat fallback, const char* table,
 
 }  // namespace
 
-void ConstantReceiver::resetStatics() { Instance = nullptr; }
+void ConstantReceiver::resetStatics() {
+  Instance = nullptr;
+  missingLogged_ = false;
+}
+
+const ConstantReceiver& ConstantReceiver::tables() {
+  if (Instance) return *Instance;
+  if (!missingLogged_) {
+    missingLogged_ = true;
+    eng::Log::error("ConstantReceiver: no active ConstantReceiver in the scene (absent, or its object inactive); "
+                    "business rows show the fallback names \"Not Egzist\", price 1 and multiplier 100");
+  }
+  static const ConstantReceiver empty;
+  return empty;
+}
 
 void ConstantReceiver::awake() {
   Instance = this;
+  missingLogged_ = false;
   gather();
-  installSeams();
 }
 
 void ConstantReceiver::gather() {
@@ -89,33 +100,29 @@ void ConstantReceiver::gather() {
   typeIcon = gatherOne<BussinesTypeIcon>(bussinesTypeIcon);
   descriptionList = gatherAll<BussinesDescription>(bussinesDescription);
   upgradeIconList = gatherOne<UpgradeIcon>(upgradeIcon);
-}
 
-void ConstantReceiver::installSeams() {
-  EconomySeams::getBussinesName = [](BussinesType t, int n) {
-    return Instance ? Instance->getBussinesName(t, n) : std::string("Not Egzist");
+  std::string missing;
+  const auto note = [&missing](bool has, const char* carrier) {
+    if (!has) missing += (missing.empty() ? "" : ", ") + std::string(carrier);
   };
-  EconomySeams::getStartPrice = [](BussinesType t, int n) {
-    return Instance ? Instance->getStartPrice(t, n) : IdleFloat(1.0f);
-  };
-  EconomySeams::getPrestigePrices = [](int n) { return Instance ? Instance->getPrestigePrices(n) : IdleFloat(); };
-  EconomySeams::getMultiplier = [](BussinesType t, int n) { return Instance ? Instance->getMultiplier(t, n) : 100.0f; };
-  EconomySeams::applyIcon = [](eng::Component* c, BussinesType t, int n) {
-    auto* row = dynamic_cast<ForSaleObject*>(c);
-    if (!row || !Instance) return;
-    if (eng::Image* img = row->icon.get()) img->sprite = Instance->getIconImage(t, n);
-    if (eng::Image* bg = row->iconBg.get()) bg->color = Instance->getIconBackgroundColor(t, n);
-  };
+  note(!bussinesNamesList.empty(), "bussinesNames");
+  note(!multipliersList.empty(), "multipliers");
+  note(!pricesList.empty(), "startPrices");
+  note(static_cast<bool>(prestigePricesList), "prestigePrices");
+  note(!incomeList.empty(), "baseIncomes");
+  note(!speedList.empty(), "bussinesSpeeds");
+  note(!imageList.empty(), "iconImages");
+  note(!backColorList.empty(), "iconColorBackground");
+  note(static_cast<bool>(typeIcon), "bussinesTypeIcon");
+  note(!descriptionList.empty(), "bussinesDescription");
+  note(static_cast<bool>(upgradeIconList), "upgradeIcon");
+  if (!missing.empty())
+    eng::Log::error("ConstantReceiver on \"" + gameObject()->path() + "\": no tables under " + missing +
+                    "; those lookups give the fallbacks");
 }
 
 void ConstantReceiver::onDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
-  EconomySeams::getBussinesName = nullptr;
-  EconomySeams::getStartPrice = nullptr;
-  EconomySeams::getPrestigePrices = nullptr;
-  EconomySeams::getMultiplier = nullptr;
-  EconomySeams::applyIcon = nullptr;
+  if (Instance == this) Instance = nullptr;
 }
 
 std::string ConstantReceiver::getBussinesName(BussinesType t, int n) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the business rows' table lookups (names, prices, multipliers, incomes, cycle times,
 // descriptions, icons, colours) from the table components that the scene carries, with fixed
-// fallbacks when a list has no table. One per scene; becomes the rows' table source when woken.
+// fallbacks when a list has no table. One per scene; rows reach it through tables().
 #include <string>
 #include <vector>
 
@@ -71,7 +71,12 @@ class ConstantReceiver : public eng::Component {
   eng::SpriteRef getBussinesIconType(BussinesType t) const;
   eng::SpriteRef getUpgradeIcon(int i) const;
 
-  // Gathers the tables and becomes the rows' table source.
+  // The scene's tables. While no ConstantReceiver is awake (none in the scene, or its object
+  // inactive) this logs one error and answers from an empty one, so every lookup gives its
+  // fallback.
+  static const ConstantReceiver& tables();
+
+  // Gathers the tables (one error names the table carriers that hold none) and becomes Instance.
   void awake() override;
   void onDestroy() override;
 
@@ -79,5 +84,5 @@ class ConstantReceiver : public eng::Component {
 
  private:
   void gather();
-  void installSeams();
+  static inline bool missingLogged_ = false;
 };

@@ -1,6 +1,5 @@
 #include "economy/DownPanelControler.h"
 
-#include "economy/EconomySeams.h"
 #include "economy/ForSaleObject.h"
 #include "economy/ScrollObjectsManager.h"
 #include "engine/core/Engine.h"
@@ -37,13 +36,11 @@ PanelMover* DownPanelControler::mover(int nr) const {
   return nr >= 0 && static_cast<std::size_t>(nr) < pm.size() ? pm[static_cast<std::size_t>(nr)].get() : nullptr;
 }
 
-void DownPanelControler::awake() {
-  Instance = this;
-  EconomySeams::curPanel = [] { return curPanel; };
-  EconomySeams::addPanelHidden = [](BussinesType t, eng::GameObject* o) {
-    if (!Instance || !o) return;
-    if (PanelMover* m = Instance->mover(togD + static_cast<int>(t))) m->hideObjects.emplace_back(o);
-  };
+void DownPanelControler::awake() { Instance = this; }
+
+void DownPanelControler::hideWhileMoving(BussinesType t, eng::GameObject* o) {
+  if (!o) return;
+  if (PanelMover* m = mover(togD + static_cast<int>(t))) m->hideObjects.emplace_back(o);
 }
 
 void DownPanelControler::setContentHeight(int t, float perRow) {
@@ -126,8 +123,5 @@ bool DownPanelControler::isOpen(int nr) const {
 }
 
 void DownPanelControler::onDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
-  EconomySeams::curPanel = nullptr;
-  EconomySeams::addPanelHidden = nullptr;
+  if (Instance == this) Instance = nullptr;
 }

@@ -3,6 +3,7 @@
 // rows of a list one by one as the player can afford them.
 #include <vector>
 
+#include "economy/BussinesType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -36,8 +37,9 @@ class DownPanelControler : public eng::Component {
   bool isOpen(int nr) const;
   // Reveals the next row of list t.
   void setUnlock(int t);
+  // Adds a row's object to the hide list of its list's panel (hidden while the panel moves).
+  void hideWhileMoving(BussinesType t, eng::GameObject* o);
 
-  // Becomes Instance and lets the rows join their panel's hide list.
   void awake() override;
   // Reveals the rows the loaded levels reach (runs after the grid's first frame).
   void start() override;

@@ -4,16 +4,21 @@
 #include <cmath>
 
 #include "economy/BuyAmount.h"
+#include "economy/ConstantReceiver.h"
 #include "economy/DownPanelControler.h"
-#include "economy/EconomySeams.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/IncomeObject.h"
+#include "economy/PendingPieces.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/ProgresSetter.h"
+#include "world/SoundsManager.h"
+#include "world/TextCenterer.h"
 
 namespace {
 
@@ -22,6 +27,9 @@ void setInteractable(eng::Button* b, bool on) {
 }
 void setColor(eng::Text* t, eng::Color c) {
   if (t) t->color = c;
+}
+void write(const eng::Ref<TextCenterer>& centerer, const std::string& text) {
+  if (TextCenterer* c = centerer.get()) c->setText(text);
 }
 
 }  // namespace
@@ -32,7 +40,13 @@ std::string ForSaleObject::priceKey() const {
 
 void ForSaleObject::Init() {
   setInteractable(buyButton.get(), false);
-  if (gameObject()->childCount() > 0) EconomySeams::hideWithPanel(bussinesType, gameObject()->child(0));
+  if (gameObject()->childCount() > 0) {
+    if (DownPanelControler* panels = DownPanelControler::Instance)
+      panels->hideWhileMoving(bussinesType, gameObject()->child(0));
+    else
+      eng::Log::warning("ForSaleObject: no DownPanelControler in the scene; row " + priceKey() +
+                        " stays drawn while its panel moves");
+  }
   if (eng::GameObject* bp = beforePack.get()) bp->setActive(level == 0);
 
   buyHash = eng::Animator::StringToHash("play");
@@ -40,11 +54,11 @@ void ForSaleObject::Init() {
     manager_ = gm;
     claimId_ = gm->OnClaim.add([this] { onClaim(); });
   }
-  ocd = EconomySeams::rounding();
+  ocd = PendingPieces::rounding();
 
   if (bussinesType == BussinesType::BAD) {
     isPres = true;
-    pPrice = EconomySeams::prestigePrice(bussinesNumber);
+    pPrice = ConstantReceiver::tables().getPrestigePrices(bussinesNumber);
   }
   if (BuyAmount* ba = BuyAmount::Instance) {
     buyAmount_ = ba;
@@ -56,21 +70,26 @@ void ForSaleObject::Init() {
   buildLadder();
   setPrizes(BuyAmount::curAmount);
 
-  if (isIncomeRow()) EconomySeams::levelChange(*this, level, 0);
+  if (isIncomeRow()) PendingPieces::levelChange(*this, level, 0);
 
+  const ConstantReceiver& tables = ConstantReceiver::tables();
   if (eng::Text* name = bussinesName.get()) {
-    const std::string n = EconomySeams::name(bussinesType, bussinesNumber);
+    const std::string n = tables.getBussinesName(bussinesType, bussinesNumber);
     name->text = n + " lv.";
     if (eng::Text* lt = levelText.get()) lt->transform().rect.anchoredPosition.x = name->preferredWidth() + 10;
     if (eng::Text* before = bussinesNameBefore.get()) before->text = n;
   }
-  if (icon) EconomySeams::icon(this, bussinesType, bussinesNumber);
+  if (eng::Image* i = icon.get()) {
+    i->sprite = tables.getIconImage(bussinesType, bussinesNumber);
+    if (eng::Image* bg = iconBg.get()) bg->color = tables.getIconBackgroundColor(bussinesType, bussinesNumber);
+  }
   refreshInfo();
 }
 
 void ForSaleObject::buildLadder() {
-  IdleFloat first = IdleFloat::load(priceKey(), EconomySeams::startPrice(bussinesType, bussinesNumber));
-  float f = EconomySeams::multiplier(bussinesType, bussinesNumber);
+  const ConstantReceiver& tables = ConstantReceiver::tables();
+  IdleFloat first = IdleFloat::load(priceKey(), tables.getStartPrice(bussinesType, bussinesNumber));
+  float f = tables.getMultiplier(bussinesType, bussinesNumber);
   // A multiplier of 1 or less never reaches the top price; a price of zero or less never grows.
   if (!(f > 1.0f) || !std::isfinite(f)) {
     eng::Log::error("ForSaleObject: cost multiplier of row " + priceKey() + " is " + std::to_string(f) +
@@ -134,7 +153,7 @@ IdleFloat ForSaleObject::getRangeSum(int start, int count) const {
 void ForSaleObject::refreshPrice() { onBuyAmountChange(BuyAmount::curAmount, BuyAmount::getText()); }
 
 void ForSaleObject::onBuyAmountChange(BuyType bt, const std::string&) {
-  ocd = EconomySeams::rounding();
+  ocd = PendingPieces::rounding();
   setPrizes(bt);
   refreshInfo();
 }
@@ -142,7 +161,7 @@ void ForSaleObject::onBuyAmountChange(BuyType bt, const std::string&) {
 bool ForSaleObject::fallowMax() {
   if (BuyAmount::curAmount != BuyType::MAX) return false;
   if (!(level > 0 || bussinesType == BussinesType::PRESTIGE)) return false;
-  if (static_cast<int>(bussinesType) != EconomySeams::openPanel() - DownPanelControler::togD) return false;
+  if (static_cast<int>(bussinesType) != DownPanelControler::curPanel - DownPanelControler::togD) return false;
   const int L = level;
   const int N = ladderLength();
   if (L >= N) return false;
@@ -241,10 +260,7 @@ void ForSaleObject::buyObject() {
   if (eng::Animator* anim = buyAnim.get()) anim->SetTrigger(buyHash);
   const int oldLevel = level;
   const int n = LevelsToBuy;
-  EconomySeams::bought(*this, oldLevel, n);
-  if (bussinesType == BussinesType::BAD && bussinesNumber == 9)
-    if (ForSaleObject* armoryTarget = EconomySeams::row(BussinesType::BAD, 8))
-      armoryTarget->setMultis(1.0f, static_cast<float>(oldLevel + 100 + n) / static_cast<float>(oldLevel + 100), false);
+  OnBuy(this, oldLevel, n);
   level += n;
   if (eng::GameObject* bp = beforePack.get(); bp && bp->activeSelf()) {
     bp->setActive(level == 0);
@@ -263,9 +279,10 @@ void ForSaleObject::buyObject() {
   if (level < ladderLength()) actualPrice = prizes[level];
   setPrizes(BuyAmount::curAmount);
   refreshInfo();
-  if (oldLevel == 0 && isIncomeRow()) EconomySeams::continuous(*this);
-  EconomySeams::buySound();
-  EconomySeams::pricesChanged(bussinesType);
+  if (oldLevel == 0 && isIncomeRow())
+    if (auto* earning = dynamic_cast<IncomeObject*>(this)) earning->checkContinuous();
+  if (SoundsManager* sounds = SoundsManager::Instance) sounds->playBuyButton();
+  OnBought(this);
 }
 
 void ForSaleObject::refreshInfo() {
@@ -278,26 +295,26 @@ void ForSaleObject::refreshInfo() {
   const bool bad = bussinesType == BussinesType::BAD;
   if (level < ladderLength()) {
     if (eng::Text* bt = buyText.get()) bt->text = "+" + std::to_string(LevelsToBuy);
-    EconomySeams::centeredText(prizeTextCenterer.get(), actualPrice.ToString());
-    if (bad) EconomySeams::centeredText(prestigeTextCenterer.get(), actualPrestige.ToString3());
+    write(prizeTextCenterer, actualPrice.ToString());
+    if (bad) write(prestigeTextCenterer, actualPrestige.ToString3());
   } else {
     if (eng::Text* bt = buyText.get()) bt->text = "MAX";
-    EconomySeams::centeredText(prizeTextCenterer.get(), "out");
-    if (bad) EconomySeams::centeredText(prestigeTextCenterer.get(), "out");
+    write(prizeTextCenterer, "out");
+    if (bad) write(prestigeTextCenterer, "out");
   }
 }
 
 void ForSaleObject::refreshInfoBefore() {
-  EconomySeams::centeredText(prizeTextCentererBefore.get(), actualPrice.ToString());
+  write(prizeTextCentererBefore, actualPrice.ToString());
   if (bussinesType == BussinesType::BAD)
-    EconomySeams::centeredText(prestigeTextCentererBefore.get(), actualPrestige.ToString3());
+    write(prestigeTextCentererBefore, actualPrestige.ToString3());
 }
 
 void ForSaleObject::setMultis(float, float) {}
 void ForSaleObject::setMultis(float, float, bool) {}
 
 void ForSaleObject::setUnlockBar(float f) {
-  if (eng::Component* bar = unlockBar.get()) EconomySeams::progress(bar, f);
+  if (ProgresSetter* bar = unlockBar.get()) bar->setProgres(f);
   lastFactor = f;
 }
 

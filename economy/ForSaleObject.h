@@ -9,6 +9,7 @@
 #include "economy/BuyType.h"
 #include "economy/IdleFloat.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -20,6 +21,8 @@ class Text;
 }
 class BuyAmount;
 class GameManager;
+class ProgresSetter;
+class TextCenterer;
 
 class ForSaleObject : public eng::Component {
  public:
@@ -34,16 +37,16 @@ class ForSaleObject : public eng::Component {
   eng::Ref<eng::Text> levelText;
   eng::Ref<eng::Text> prizeText;
   eng::Ref<eng::Text> prizeTextBefore;
-  eng::Ref<eng::Component> prizeTextCenterer;  // text centerers write the prices
-  eng::Ref<eng::Component> prizeTextCentererBefore;
+  eng::Ref<TextCenterer> prizeTextCenterer;  // text centerers write the prices
+  eng::Ref<TextCenterer> prizeTextCentererBefore;
   eng::Ref<eng::Text> prestigeText;
   eng::Ref<eng::Text> prestigeTextBefore;
-  eng::Ref<eng::Component> prestigeTextCenterer;
-  eng::Ref<eng::Component> prestigeTextCentererBefore;
+  eng::Ref<TextCenterer> prestigeTextCenterer;
+  eng::Ref<TextCenterer> prestigeTextCentererBefore;
   eng::Ref<eng::Text> buyText;
   eng::Ref<eng::Button> buyButton;
   eng::Ref<eng::Button> buyButtonBefore;
-  eng::Ref<eng::Component> unlockBar;  // progress to the next level milestone
+  eng::Ref<ProgresSetter> unlockBar;  // progress to the next level milestone (may be absent)
   float lastFactor = 0;
   eng::Ref<eng::Animator> buyAnim;
   eng::Color tooMuchColor{0.35f, 0, 0, 1};
@@ -62,6 +65,12 @@ class ForSaleObject : public eng::Component {
   IdleFloat maxActualPrestige{};
   bool ocd = false;  // the rounding setting, copied when prices are shown
   std::string keyPrice = "bussines_price_key";
+
+  // A purchase is under way: (row, level before, levels added), raised before the level changes.
+  // The grid that creates the row listens (it announces the purchase and applies the armory).
+  eng::Event<ForSaleObject*, int, int> OnBuy;
+  // A purchase is paid and shown; the grid re-prices the row's list.
+  eng::Event<ForSaleObject*> OnBought;
 
   // --- virtual operations, in slot order ---
   // The row's startup; the subclass calls it at the end of its own startup.

@@ -1,11 +1,12 @@
 #include "economy/GameManager.h"
 
-#include "economy/EconomySeams.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "world/DateSaver.h"
+#include "world/MusicManager.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void GameManager::awake() {
 void GameManager::start() {
   OnSave.add([this] { save(); });
   OnClaim.add([this] { claim(); });
-  EconomySeams::music("XFILES");
+  if (MusicManager* music = MusicManager::Instance) music->showMusic(MusicManager::ClipsTypes::XFILES);
 }
 
 void GameManager::update() {
@@ -48,7 +49,7 @@ void GameManager::update() {
   }
   saveBuf += eng::Time::deltaTime();
   if (saveBuf > SAVE_INTERVAL) triggerOnSave();
-  if (EconomySeams::tutorialIsEnd() && anyInputHeld())
+  if (PendingPieces::tutorialIsEnd() && anyInputHeld())
     afkBuf = 0;
   else
     afkBuf += eng::Time::deltaTime();
@@ -58,7 +59,7 @@ void GameManager::onApplicationPause(bool paused) {
   if (paused) {
     triggerOnSave();
   } else if (!firstUpdate) {
-    EconomySeams::heroResetBoost();
+    PendingPieces::heroResetBoost();
     load();
   }
 }
@@ -101,7 +102,7 @@ void GameManager::load() {
   bool valid = false;
   const double away = secondsSinceStoredMoment(valid);
   // The span may be negative when the device clock was set back; offline progress decides.
-  if (valid) EconomySeams::offline(away);
+  if (valid) PendingPieces::offline(away);
   DateSaver::saveDate(eng::DeviceClock::localNow(), timeKey);
   save();
 }

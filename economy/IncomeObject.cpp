@@ -8,7 +8,7 @@
 #include "economy/ConstantReceiver.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
-#include "engine/core/Engine.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -22,18 +22,11 @@
 
 namespace {
 
-const bool kResetRegistered = (eng::Engine::addResetHook(&IncomeObject::clearSeams), true);
-
 void setActive(eng::GameObject* g, bool on) {
   if (g) g->setActive(on);
 }
 
 }  // namespace
-
-void IncomeObject::clearSeams() {
-  sharesMulti = nullptr;
-  showMultis = nullptr;
-}
 
 std::int64_t IncomeObject::wholeCycles(double span, double cycle) {
   if (!(cycle > 0) || !(span > 0)) return 0;
@@ -44,7 +37,7 @@ std::int64_t IncomeObject::wholeCycles(double span, double cycle) {
 }
 
 float IncomeObject::tableSpeed() const {
-  const float s = ConstantReceiver::Instance ? ConstantReceiver::Instance->getSpeed(bussinesType, bussinesNumber) : 1.0f;
+  const float s = ConstantReceiver::tables().getSpeed(bussinesType, bussinesNumber);
   if (s > 0 && std::isfinite(s)) return s;
   eng::Log::error("IncomeObject: cycle time of " + toString(bussinesType) + " row " + std::to_string(bussinesNumber) +
                   " is not positive; using 1 s");
@@ -93,10 +86,8 @@ void IncomeObject::load() {
     eng::Log::error("IncomeObject: stored level " + saveKey + " is negative; using 0");
     level = 0;
   }
-  IdleFloat base = ConstantReceiver::Instance ? ConstantReceiver::Instance->getBaseIncome(bussinesType, bussinesNumber)
-                                              : IdleFloat(666.0f);
-  const float shares = sharesMulti ? sharesMulti() : 1.0f;
-  incomePerLevel = IdleFloat::load(incomeKey, base * shares);
+  const IdleFloat base = ConstantReceiver::tables().getBaseIncome(bussinesType, bussinesNumber);
+  incomePerLevel = IdleFloat::load(incomeKey, base * PendingPieces::shares());
   income = incomePerLevel * level;
   speed = eng::Prefs::GetFloat(speedKey, tableSpeed());
   if (!(speed > 0) || !std::isfinite(speed)) {
@@ -229,7 +220,7 @@ void IncomeObject::refreshInfo() {
 void IncomeObject::setMultis(float ms, float mr) { setMultis(ms, mr, true); }
 
 void IncomeObject::setMultis(float ms, float mr, bool anim) {
-  if (anim && showMultis) showMultis(shower.get(), ms, mr);
+  if (anim) PendingPieces::multis(shower.get(), ms, mr);
   if (ms > 0 && std::isfinite(ms)) {
     speed = speed / ms;
   } else {

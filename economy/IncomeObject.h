@@ -3,7 +3,6 @@
 // level × income per level. Without a manager a full cycle waits for a tap; with one, cycles pay
 // by themselves, and a managed row faster than 0.7 s shows continuous income per second.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "economy/ForSaleObject.h"
@@ -27,7 +26,7 @@ class IncomeObject : public ForSaleObject {
   IdleFloat income{};               // gold per cycle = level × incomePerLevel
   eng::Color normalColor{0.33f, 0.78f, 0.36f, 1};
   eng::Color harvestColor{1.0f, 0.75f, 0.1f, 1};
-  eng::Ref<eng::Component> shower;  // the row's multiplier labels
+  eng::Ref<eng::Component> shower;  // the row's multiplier labels (shown once they are built)
   int gathered = 0;                 // cycles collected by tap
   bool haveManager = false;
   IdleFloat incomePerLevel{};       // every revenue multiplier is folded into it
@@ -44,13 +43,6 @@ class IncomeObject : public ForSaleObject {
   int lastIntBuffor = -1;
   eng::Ref<eng::Shadow> timerShadow;
   eng::Ref<eng::Text> armoryWarBonus;  // BAD row 9 only
-
-  // Calls into pieces built elsewhere; unset, each does what the game does without that piece.
-  // The run-to-run income factor of prestige shares (Shares.multi); unset: 1.
-  static inline std::function<float()> sharesMulti;
-  // The multiplier labels' animation (MultisShower.multis); unset: nothing shown.
-  static inline std::function<void(eng::Component* shower, float ms, float mr)> showMultis;
-  static void clearSeams();
 
   void Init() override;
   void refreshInfo() override;

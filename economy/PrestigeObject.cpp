@@ -30,10 +30,7 @@ void PrestigeObject::load() {
     eng::Log::error("PrestigeObject: stored level " + saveKey + " is negative; using 0");
     level = 0;
   }
-  const IdleFloat base = ConstantReceiver::Instance
-                             ? ConstantReceiver::Instance->getBaseIncome(bussinesType, bussinesNumber)
-                             : IdleFloat(666.0f);
-  incomePerLevel = IdleFloat::load(incomeKey, base);
+  incomePerLevel = IdleFloat::load(incomeKey, ConstantReceiver::tables().getBaseIncome(bussinesType, bussinesNumber));
   income = incomePerLevel * level;
   refreshInfo();
 }

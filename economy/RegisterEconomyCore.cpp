@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/ProgresSetter.h"
+#include "world/TextCenterer.h"
 
 void registerEconomyCore(eng::Registry& registry) {
   registry.add<GameWallet>("GameWallet").field("prestigeText", &GameWallet::prestigeText);

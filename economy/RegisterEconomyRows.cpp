@@ -2,6 +2,8 @@
 
 #include "economy/BackgroundIconColors.h"
 #include "economy/BaseIncome.h"
+#include "economy/BusinessUnlock.h"
+#include "economy/BusinessView.h"
 #include "economy/BussinesCostMultiplier.h"
 #include "economy/BussinesDescription.h"
 #include "economy/BussinesInfo.h"
@@ -9,8 +11,6 @@
 #include "economy/BussinesSpeed.h"
 #include "economy/BussinesTypeCodec.h"
 #include "economy/BussinesTypeIcon.h"
-#include "economy/BusinessUnlock.h"
-#include "economy/BusinessView.h"
 #include "economy/ConstantReceiver.h"
 #include "economy/DownPanelControler.h"
 #include "economy/IconImages.h"
@@ -114,6 +114,7 @@ void registerEconomyRows(eng::Registry& registry) {
       .field("bufforSyn", &BussinesInfo::bufforSyn)
       .field("synUnlocks", &BussinesInfo::synUnlocks)
       .field("synergyInfo", &BussinesInfo::synergyInfo)
+      .field("rowFacts", &BussinesInfo::rowFacts)
       .method("exit", &BussinesInfo::exit);
 
   registry.add<BusinessUnlock>("BusinessUnlock")

@@ -1,25 +1,20 @@
 #include "economy/ScrollObjectsManager.h"
 
 #include "economy/DownPanelControler.h"
-#include "economy/EconomySeams.h"
 #include "economy/ForSaleObject.h"
 #include "economy/IncomeObject.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
-#include "world/ProgresSetter.h"
-#include "world/TextCenterer.h"
 
 namespace {
 const bool kResetRegistered = (eng::Engine::addResetHook(&ScrollObjectsManager::resetStatics), true);
 }
 
-void ScrollObjectsManager::resetStatics() {
-  Instance = nullptr;
-  simulatorIterating = nullptr;
-}
+void ScrollObjectsManager::resetStatics() { Instance = nullptr; }
 
 void ScrollObjectsManager::awake() {
   Instance = this;
@@ -46,27 +41,19 @@ void ScrollObjectsManager::awake() {
       }
       r->bussinesType = static_cast<BussinesType>(i);
       r->bussinesNumber = j;
+      // The rows stand below the grid: they tell it of purchases through their own events.
+      const eng::Ref<ScrollObjectsManager> self(this);
+      r->OnBuy.add([self](ForSaleObject* row, int level, int added) {
+        if (ScrollObjectsManager* grid = self.get()) grid->onRowBuy(row, level, added);
+      });
+      r->OnBought.add([self](ForSaleObject* row) {
+        if (ScrollObjectsManager* grid = self.get()) grid->refreshPrices(row->bussinesType);
+      });
       objects[i].push_back(r);
       gameOs.emplace_back(g);
     }
   }
 
-  EconomySeams::objectBought = [](ForSaleObject& r, int level, int added) {
-    if (Instance) Instance->TriggerOnObjectBuy(&r, level, added);
-  };
-  EconomySeams::refreshPrices = [](BussinesType t) {
-    if (Instance) Instance->refreshPrices(t);
-  };
-  EconomySeams::incomeRow = [](BussinesType t, int n) -> ForSaleObject* {
-    return Instance ? Instance->incomeRow(t, n) : nullptr;
-  };
-  EconomySeams::checkContinuous = [](ForSaleObject& r) {
-    if (auto* io = dynamic_cast<IncomeObject*>(&r)) io->checkContinuous();
-  };
-  // The rows' price labels and milestone bars are heads-up pieces; route the rows' writes to them
-  // even where those pieces have not woken yet.
-  TextCenterer::installSeam();
-  ProgresSetter::installSeam();
 }
 
 void ScrollObjectsManager::start() {
@@ -81,9 +68,16 @@ void ScrollObjectsManager::start() {
 
 void ScrollObjectsManager::TriggerOnObjectBuy(ForSaleObject* r, int level, int added) {
   OnObjectBuy(r, level, added);
-  if (simulatorIterating && simulatorIterating()) return;
+  if (PendingPieces::simulating()) return;
   const int open = DownPanelControler::curPanel - DownPanelControler::togD;
   if (open >= 0 && open < 3) refreshPrices(static_cast<BussinesType>(open));
+}
+
+void ScrollObjectsManager::onRowBuy(ForSaleObject* r, int level, int added) {
+  TriggerOnObjectBuy(r, level, added);
+  if (r->bussinesType == BussinesType::BAD && r->bussinesNumber == 9)
+    if (IncomeObject* eight = incomeRow(BussinesType::BAD, 8))
+      eight->setMultis(1.0f, static_cast<float>(level + 100 + added) / static_cast<float>(level + 100), false);
 }
 
 void ScrollObjectsManager::refreshPrices(BussinesType type) {
@@ -105,10 +99,5 @@ IncomeObject* ScrollObjectsManager::incomeRow(BussinesType type, int number) con
 }
 
 void ScrollObjectsManager::onDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
-  EconomySeams::objectBought = nullptr;
-  EconomySeams::refreshPrices = nullptr;
-  EconomySeams::incomeRow = nullptr;
-  EconomySeams::checkContinuous = nullptr;
+  if (Instance == this) Instance = nullptr;
 }

@@ -2,7 +2,6 @@
 // The business grid: creates the 3 × 10 rows from the row page templates, starts them in order
 // (GOOD 0-9, BAD 0-9, PRESTIGE 0-9), keeps them indexed by type and number, and announces every
 // purchase.
-#include <functional>
 #include <vector>
 
 #include "economy/BussinesType.h"
@@ -31,9 +30,6 @@ class ScrollObjectsManager : public eng::Component {
   eng::Event<ForSaleObject*, int, int> OnObjectBuy;  // (row, level before, levels added)
   std::vector<eng::Ref<eng::GameObject>> gameOs;     // every created row object
 
-  // The balancing simulator's iteration (GameVisualisation.iterate); unset: not iterating.
-  static inline std::function<bool()> simulatorIterating;
-
   // Fires OnObjectBuy with the level before the purchase, then re-prices the open business
   // panel's list (none when no business panel is open, or while the simulator iterates).
   void TriggerOnObjectBuy(ForSaleObject* row, int level, int added);
@@ -43,11 +39,16 @@ class ScrollObjectsManager : public eng::Component {
   ForSaleObject* row(BussinesType type, int number) const;
   IncomeObject* incomeRow(BussinesType type, int number) const;
 
-  // Creates the rows under their contents.
+  // Creates the rows under their contents and listens to each row's purchases.
   void awake() override;
   // Puts the rows at z 100, runs every row's startup in order, then indexes the income rows.
   void start() override;
   void onDestroy() override;
 
   static void resetStatics();
+
+ private:
+  // A row's purchase, before its level changes: announce it; the armory (BAD row 9) raises BAD
+  // row 8's revenue by (level + 100) / 100 over all its purchases.
+  void onRowBuy(ForSaleObject* row, int level, int added);
 };

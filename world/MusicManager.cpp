@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/EconomySeams.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,27 +12,10 @@ namespace {
 const bool kResetRegistered = (eng::Engine::addResetHook(&MusicManager::resetStatics), true);
 }
 
-int MusicManager::clipIndex(std::string_view name) {
-  if (name == "XFILES") return static_cast<int>(ClipsTypes::XFILES);
-  if (name == "REINCARNATION") return static_cast<int>(ClipsTypes::REINCARNATION);
-  if (name == "END_COMIC") return static_cast<int>(ClipsTypes::END_COMIC);
-  return -1;
-}
-
 void MusicManager::awake() {
   Instance = this;
   sources.clear();
   for (eng::AudioSource* s : getComponents<eng::AudioSource>()) sources.emplace_back(s);
-  EconomySeams::playMusic = [](const std::string& clip) {
-    MusicManager* m = MusicManager::Instance;
-    if (!m) return;
-    const int t = clipIndex(clip);
-    if (t < 0) {
-      eng::Log::warning("MusicManager: no music track named \"" + clip + "\"");
-      return;
-    }
-    m->showMusic(t);
-  };
 }
 
 void MusicManager::onDestroy() {

@@ -1,7 +1,6 @@
 #pragma once
 // The scene's music: one audio source per track on its own object (index = ClipsTypes), faded in
 // and out at `dSpd` volume units per second.
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,10 +33,7 @@ class MusicManager : public eng::Component {
   // The target volume, applied to the current track at once.
   void setVolume(float v);
 
-  // The track of a ClipsTypes name ("XFILES"); -1 for an unknown name.
-  static int clipIndex(std::string_view name);
-
-  // Becomes Instance, gathers the sources and lets the save cycle start the music.
+  // Becomes Instance and gathers the sources.
   void awake() override;
   void update() override;
   void onDestroy() override;

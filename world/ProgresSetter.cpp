@@ -2,23 +2,9 @@
 
 #include <algorithm>
 
-#include "economy/EconomySeams.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-
-void ProgresSetter::awake() { installSeam(); }
-
-void ProgresSetter::installSeam() {
-  EconomySeams::setProgres = [](eng::Component* c, float f) {
-    auto* setter = dynamic_cast<ProgresSetter*>(c);
-    if (!setter) setter = c->getComponent<ProgresSetter>();
-    if (setter)
-      setter->setProgres(f);
-    else if (auto* img = c->getComponent<eng::Image>())
-      img->fillAmount = f;
-  };
-}
 
 void ProgresSetter::setProgres(float fraction) {
   if (!rt) rt = getComponent<eng::Image>();

@@ -13,11 +13,6 @@ class ProgresSetter : public eng::Component {
 
   // Fill := fraction, kept within 0..1 (a value that is not a number reads as 0).
   void setProgres(float fraction);
-  // Lets the business rows fill their bars through the setters they reference.
-  void awake() override;
-  // Routes the rows' bar fills to the setter they reference (or, failing that, to its Image).
-  // The grid also calls it, so rows whose setters have not woken yet are filled as well.
-  static void installSeam();
 
  private:
   bool warned_ = false;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/EconomySeams.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,9 +15,6 @@ void SoundsManager::awake() {
   Instance = this;
   sources.clear();
   for (eng::AudioSource* s : getComponents<eng::AudioSource>()) sources.emplace_back(s);
-  EconomySeams::playBuyButton = [] {
-    if (SoundsManager* m = SoundsManager::Instance) m->playBuyButton();
-  };
 }
 
 void SoundsManager::onDestroy() {

@@ -23,7 +23,7 @@ class SoundsManager : public eng::Component {
   // Every effect's volume.
   void setVolume(float v);
 
-  // Becomes Instance, gathers the sources and lets the business rows play the buy sound.
+  // Becomes Instance and gathers the sources.
   void awake() override;
   void onDestroy() override;
 

@@ -1,22 +1,8 @@
 #include "world/TextCenterer.h"
 
-#include "economy/EconomySeams.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-
-void TextCenterer::awake() { installSeam(); }
-
-void TextCenterer::installSeam() {
-  EconomySeams::setCenteredText = [](eng::Component* c, const std::string& t) {
-    auto* centerer = dynamic_cast<TextCenterer*>(c);
-    if (!centerer) centerer = c->getComponent<TextCenterer>();
-    if (centerer)
-      centerer->setText(t);
-    else if (auto* label = c->getComponent<eng::Text>())
-      label->text = t;
-  };
-}
 
 bool TextCenterer::find() {
   if (!found_) {

@@ -27,12 +27,6 @@ class TextCenterer : public eng::Component {
   std::string getText();
   eng::Text* getUItext();
 
-  // Lets the business rows write their prices through the centerers they reference.
-  void awake() override;
-  // Routes the rows' price writes to the centerer they reference (or, failing that, to its Text).
-  // The grid also calls it, so rows whose centerers have not woken yet are centred as well.
-  static void installSeam();
-
   // Length of a UTF-8 text in UTF-16 units.
   static int utf16Length(std::string_view utf8);
 

@@ -28,9 +28,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/store/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -305,9 +305,13 @@ TEST_F(UsaScene, InfoButtonOpensThePopupForItsRow) {
   EXPECT_EQ(popup->find("card/level")->getComponent<eng::Text>()->text, "1");
   EXPECT_EQ(popup->find("card/description")->getComponent<eng::Text>()->text,
             "Hot tea for tired walkers. Cheap to open, quick to pay.");
-  // No milestones are built yet: both frames show as completed.
+  // No milestones are built yet: the popup shows what the row earns, not "Every bonus reached".
   EXPECT_FALSE(popup->find("card/bonusFrame")->activeSelf());
-  EXPECT_TRUE(popup->find("card/bonusCompleted")->activeSelf());
+  EXPECT_FALSE(popup->find("card/bonusCompleted")->activeSelf());
+  eng::GameObject* facts = popup->find("card/facts");
+  ASSERT_NE(facts, nullptr);
+  EXPECT_TRUE(facts->activeSelf());
+  EXPECT_EQ(facts->getComponent<eng::Text>()->text.rfind("Income: ", 0), 0u) << facts->getComponent<eng::Text>()->text;
   press("Canvas/BussinesInfo/popup/card/close");
   EXPECT_FALSE(popup->activeSelf());
 }

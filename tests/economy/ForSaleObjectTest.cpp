@@ -6,25 +6,23 @@
 #include <vector>
 
 #include "economy/BuyAmount.h"
-#include "economy/EconomySeams.h"
+#include "economy/DownPanelControler.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/PendingPieces.h"
 #include "economy/RegisterEconomyCore.h"
-#include "engine/data/Registry.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/data/Registry.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/economy/SmallTables.h"
 #include "tests/support/EngineFixture.h"
+#include "world/SoundsManager.h"
+#include "world/TextCenterer.h"
 
 namespace {
-
-// A row that records the factors it is given (stands in for an income row).
-struct RecordingRow : ForSaleObject {
-  std::vector<float> revenueFactors;
-  void setMultis(float, float mr, bool) override { revenueFactors.push_back(mr); }
-};
 
 class ForSaleObjectTest : public pgtest::EngineTest {
  protected:
@@ -33,28 +31,22 @@ class ForSaleObjectTest : public pgtest::EngineTest {
     engine->createObject("Manager")->addComponent<GameManager>();
     engine->createObject("Wallet")->addComponent<GameWallet>();
     engine->createObject("BuyAmount")->addComponent<BuyAmount>();
-    EconomySeams::getStartPrice = [this](BussinesType, int) { return startPrice; };
-    EconomySeams::getMultiplier = [this](BussinesType, int) { return multiplier; };
-    EconomySeams::getPrestigePrices = [](int) { return IdleFloat(2.0f); };
-    EconomySeams::getBussinesName = [](BussinesType, int n) { return "Shop " + std::to_string(n); };
-    EconomySeams::isRounding = [this] { return rounding; };
-    EconomySeams::curPanel = [this] { return openPanel; };
-    EconomySeams::objectBought = [this](ForSaleObject&, int oldLevel, int added) { buys.push_back({oldLevel, added}); };
-    EconomySeams::incomeRow = [this](BussinesType t, int n) -> ForSaleObject* {
-      auto it = rows.find({static_cast<int>(t), n});
-      return it == rows.end() ? nullptr : it->second;
-    };
-  }
-  void TearDown() override {
-    EconomySeams::clear();
-    pgtest::EngineTest::TearDown();
+    tables = pgtest::SmallTables::build(*engine);
+    PendingPieces::isRounding = [this] { return rounding; };
   }
 
   eng::Text* textChild(eng::GameObject* parent, const char* name) {
     return engine->createObject(name, parent)->addComponent<eng::Text>();
   }
+  TextCenterer* centererChild(eng::GameObject* parent, const char* name) {
+    eng::GameObject* g = engine->createObject(name, parent);
+    g->transform.isRect = true;
+    g->addComponent<eng::Text>();
+    return g->addComponent<TextCenterer>();
+  }
   template <class Row = ForSaleObject>
   Row* makeRow(BussinesType t, int n, int level) {
+    tables.set(startPrice, multiplier);
     eng::GameObject* go = engine->createObject("Row");
     Row* row = go->addComponent<Row>();
     row->bussinesType = t;
@@ -66,10 +58,10 @@ class ForSaleObjectTest : public pgtest::EngineTest {
     row->prestigeText = textChild(go, "prestige");
     row->prizeTextBefore = textChild(go, "prizeBefore");
     row->prestigeTextBefore = textChild(go, "prestigeBefore");
-    row->prizeTextCenterer = textChild(go, "prizeCenter");
-    row->prizeTextCentererBefore = textChild(go, "prizeCenterBefore");
-    row->prestigeTextCenterer = textChild(go, "prestigeCenter");
-    row->prestigeTextCentererBefore = textChild(go, "prestigeCenterBefore");
+    row->prizeTextCenterer = centererChild(go, "prizeCenter");
+    row->prizeTextCentererBefore = centererChild(go, "prizeCenterBefore");
+    row->prestigeTextCenterer = centererChild(go, "prestigeCenter");
+    row->prestigeTextCentererBefore = centererChild(go, "prestigeCenterBefore");
     row->levelText = textChild(go, "level");
     row->buyText = textChild(go, "buyText");
     row->bussinesName = textChild(go, "name");
@@ -78,26 +70,31 @@ class ForSaleObjectTest : public pgtest::EngineTest {
     ctrl->states.push_back({"idle", eng::Animator::StringToHash("idle"), -1, 1});
     ctrl->triggers.push_back("play");
     row->buyAnim->setController(ctrl);
+    row->OnBuy.add([this, row](ForSaleObject* r, int oldLevel, int added) {
+      EXPECT_EQ(r, row);
+      EXPECT_EQ(r->level, oldLevel) << "announced before the level changes";
+      buys.push_back({oldLevel, added});
+    });
+    row->OnBought.add([this](ForSaleObject* r) { bought.push_back(r->level); });
     row->Init();
-    rows[{static_cast<int>(t), n}] = row;
     return row;
   }
-  static std::string centered(const eng::Ref<eng::Component>& c) { return c->getComponent<eng::Text>()->text; }
+  static std::string centered(const eng::Ref<TextCenterer>& c) { return c->getComponent<eng::Text>()->text; }
   void setGold(IdleFloat g) { GameWallet::totalGold(g); }
 
-  IdleFloat startPrice = IdleFloat(4.0f);
+  pgtest::SmallTables tables;
+  float startPrice = 4;
   float multiplier = 1.07f;
   bool rounding = false;
-  int openPanel = 6;
   std::vector<std::pair<int, int>> buys;
-  std::map<std::pair<int, int>, ForSaleObject*> rows;
+  std::vector<int> bought;  // levels after each paid purchase
 };
 
 TEST_F(ForSaleObjectTest, LadderEndsAtTheFirstThousandPastTheTopPrice) {
   struct Case { float start, mult; int length; };
   const Case cases[] = {{4, 1.07f, 11000}, {4, 1.15f, 5000}, {1, 100.0f, 1000}};
   for (const auto& c : cases) {
-    startPrice = IdleFloat(c.start);
+    startPrice = c.start;
     multiplier = c.mult;
     ForSaleObject* row = makeRow(BussinesType::GOOD, 0, 0);
     ASSERT_EQ(row->ladderLength(), c.length) << c.mult;
@@ -115,7 +112,7 @@ TEST_F(ForSaleObjectTest, BadTablesGetALogLineAndASafeLadder) {
   EXPECT_EQ(makeRow(BussinesType::GOOD, 1, 0)->ladderLength(), 1000);
   EXPECT_TRUE(log.contains("GOODbussines_price_key1"));
   multiplier = 1.07f;
-  startPrice = IdleFloat(0.0f);  // would never grow
+  startPrice = 0;  // would never grow
   ForSaleObject* row = makeRow(BussinesType::GOOD, 2, 0);
   EXPECT_EQ(row->ladderLength(), 11000);
   EXPECT_FLOAT_EQ(row->prizes[0].d, 1.0f);
@@ -172,7 +169,7 @@ class MaxTest : public ForSaleObjectTest {
 };
 
 TEST_F(MaxTest, MaxFollowsTheGoldWithAndWithoutRounding) {
-  openPanel = 2;  // the GOOD list is open
+  DownPanelControler::curPanel = 2;  // the GOOD list is open
   struct Case { int level; int affordable; bool rounding; int offered; bool canPay; };
   const Case cases[] = {
       {60, 37, false, 37, true}, {60, 37, true, 30, true},   // up to level 90
@@ -204,10 +201,10 @@ TEST_F(MaxTest, MaxGrowsFrameByFrameAndOnlyWhileItsListIsOpen) {
   EXPECT_EQ(row->LevelsToBuy, 0) << "no panel open: MAX is not worked out";
   row->buyObject();
   EXPECT_EQ(row->level, 10) << "nothing offered, nothing bought";
-  openPanel = 3;
+  DownPanelControler::curPanel = 3;
   row->baseUpdate();
   EXPECT_EQ(row->LevelsToBuy, 0) << "another list is open";
-  openPanel = 2;
+  DownPanelControler::curPanel = 2;
   row->baseUpdate();
   EXPECT_EQ(row->LevelsToBuy, 5);
   setGold(goldFor(row, 10, 12));
@@ -223,7 +220,7 @@ TEST_F(MaxTest, MaxGrowsFrameByFrameAndOnlyWhileItsListIsOpen) {
 }
 
 TEST_F(MaxTest, MaxOnAPrestigeRowAtLevelZeroCanTakeTheWholeLadder) {
-  openPanel = 4;
+  DownPanelControler::curPanel = 4;
   multiplier = 1.15f;
   BuyAmount::curAmount = BuyType::MAX;
   ForSaleObject* row = makeRow(BussinesType::PRESTIGE, 0, 0);
@@ -239,7 +236,7 @@ TEST_F(MaxTest, MaxOnAPrestigeRowAtLevelZeroCanTakeTheWholeLadder) {
 }
 
 TEST_F(MaxTest, MaxOnABadRowStopsAtThePrestigeOnHand) {
-  openPanel = 3;
+  DownPanelControler::curPanel = 3;
   BuyAmount::curAmount = BuyType::MAX;
   ForSaleObject* row = makeRow(BussinesType::BAD, 0, 20);
   setGold(IdleFloat::largest());
@@ -262,7 +259,8 @@ TEST_F(ForSaleObjectTest, BuyingPaysLevelsUpAndTellsTheGrid) {
   EXPECT_EQ(row->levelText->text, "1");
   EXPECT_EQ(row->buyText->text, "+1");
   EXPECT_EQ(centered(row->prizeTextCenterer), IdleFloat(4.0f * 1.07f).ToString());
-  EXPECT_EQ(row->bussinesName->text, "Shop 0 lv.");
+  EXPECT_EQ(bought, (std::vector<int>{1}));
+  EXPECT_EQ(row->bussinesName->text, "Not Egzist lv.") << "these tables have no names";
   EXPECT_TRUE(row->buyAnim->isTriggerSet("play"));
 }
 
@@ -298,22 +296,6 @@ TEST_F(ForSaleObjectTest, ABadRowNeedsGoldAndPrestigeAndShowsWhichIsShort) {
   EXPECT_FLOAT_EQ(GameWallet::totalPrestige().d, 8.0f);
 }
 
-TEST_F(ForSaleObjectTest, TheArmoryRaisesTheRowBeforeIt) {
-  RecordingRow* row8 = makeRow<RecordingRow>(BussinesType::BAD, 8, 1);
-  ForSaleObject* row9 = makeRow(BussinesType::BAD, 9, 0);
-  setGold(IdleFloat::largest());
-  GameWallet::totalPrestige(IdleFloat(1.0f, 3));
-  row9->buyObject();
-  BuyAmount::curAmount = BuyType::TEN;
-  row9->refreshPrice();
-  row9->buyObject();  // from 1 to 11
-  row9->buyObject();  // from 11 to 21
-  ASSERT_EQ(row8->revenueFactors.size(), 3u);
-  EXPECT_FLOAT_EQ(row8->revenueFactors[0], 101.0f / 100.0f);
-  EXPECT_FLOAT_EQ(row8->revenueFactors[1], 111.0f / 101.0f);
-  EXPECT_FLOAT_EQ(row8->revenueFactors[2], 121.0f / 111.0f);
-}
-
 TEST_F(ForSaleObjectTest, ReducedPricesAreStoredAndAClaimDeletesThem) {
   ForSaleObject* row = makeRow(BussinesType::GOOD, 3, 2);
   row->reduce(0.5f);
@@ -337,6 +319,31 @@ TEST_F(ForSaleObjectTest, InstaBuyStopsAtTheLadderEnd) {
   row->level = 15000;
   row->instaBuy(IdleFloat(1.0f));
   EXPECT_EQ(row->LevelsToBuy, 0);
+}
+
+// Without an active ConstantReceiver the rows still start, from the fallbacks, and one error says
+// what is missing (not one per row).
+using RowsWithoutTables = pgtest::EngineTest;
+
+TEST_F(RowsWithoutTables, SayOnceThatTheTablesAreMissing) {
+  engine->createObject("Manager")->addComponent<GameManager>();
+  eng::GameObject* inactive = engine->createObject("Tables");
+  inactive->setActive(false);
+  inactive->addComponent<ConstantReceiver>();
+  eng::LogCapture log;
+  std::vector<ForSaleObject*> rows;
+  for (int n = 0; n < 3; ++n) {
+    auto* row = engine->createObject("Row")->addComponent<ForSaleObject>();
+    row->bussinesNumber = n;
+    row->bussinesName = engine->createObject("name", row->gameObject())->addComponent<eng::Text>();
+    row->Init();
+    rows.push_back(row);
+  }
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
+  EXPECT_TRUE(log.contains("no active ConstantReceiver"));
+  EXPECT_EQ(rows[2]->bussinesName->text, "Not Egzist lv.");
+  EXPECT_FLOAT_EQ(rows[2]->prizes[0].d, 1.0f);
+  EXPECT_FLOAT_EQ(rows[2]->prizes[1].d, 100.0f);
 }
 
 TEST(RegisterEconomyCore, RowFieldsReadFromSceneData) {

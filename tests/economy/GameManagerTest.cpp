@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "economy/EconomySeams.h"
 #include "economy/ForSaleObject.h"
 #include "economy/GameWallet.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
@@ -20,10 +20,10 @@ class GameManagerTest : public pgtest::EngineTest {
  protected:
   void SetUp() override {
     pgtest::EngineTest::SetUp();
-    EconomySeams::creditOffline = [this](double s) { offline.push_back(s); };
+    PendingPieces::creditOffline = [this](double s) { offline.push_back(s); };
   }
   void TearDown() override {
-    EconomySeams::clear();
+    PendingPieces::clear();
     eng::Time::setTimeScale(1);
     pgtest::EngineTest::TearDown();
   }
@@ -91,7 +91,7 @@ TEST_F(GameManagerTest, TheFirstFrameCreditsTheTimeSinceTheLastSave) {
 
 TEST_F(GameManagerTest, ResumingCreditsThePausedTimeButNotBeforeTheFirstFrame) {
   int boostResets = 0;
-  EconomySeams::resetHeroBoost = [&] { ++boostResets; };
+  PendingPieces::resetHeroBoost = [&] { ++boostResets; };
   makeManager();
   engine->pause(true);
   eng::DeviceClock::advance(600);
@@ -120,7 +120,7 @@ TEST_F(GameManagerTest, ActiveTimeGrowsOnlyWhileTheLastInputIsRecent) {
 
 TEST_F(GameManagerTest, HeldInputKeepsTheUserActiveOnceTheTutorialHasEnded) {
   engine->addSystem(eng::FrameStage::Input, [] { eng::Input::beginFrame(); });
-  EconomySeams::tutorialEnded = [] { return true; };
+  PendingPieces::tutorialEnded = [] { return true; };
   makeManager();
   eng::Input::injectPointerDown(10, 10);
   frames(500, 0.1f);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/EconomySeams.h"
 #include "economy/GameManager.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "tests/support/EngineFixture.h"
@@ -13,7 +13,7 @@ namespace {
 class GameWalletTest : public pgtest::EngineTest {
  protected:
   void TearDown() override {
-    EconomySeams::clear();
+    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
   GameWallet* makeWallet() { return engine->createObject("Wallet")->addComponent<GameWallet>(); }

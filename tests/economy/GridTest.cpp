@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "economy/BussinesInfo.h"
 #include "economy/BusinessUnlock.h"
 #include "economy/BusinessView.h"
+#include "economy/BussinesInfo.h"
 #include "economy/BuyAmount.h"
 #include "economy/DownPanelControler.h"
-#include "economy/EconomySeams.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
+#include "economy/PendingPieces.h"
 #include "economy/PrestigeObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Template.h"
@@ -56,12 +56,12 @@ class GridTest : public pgtest::EngineTest {
     good_ = std::make_unique<eng::Template>("Prefab/test/Good", "good.json", rowNode("IncomeObject"));
     bad_ = std::make_unique<eng::Template>("Prefab/test/Bad", "bad.json", rowNode("IncomeObject"));
     pres_ = std::make_unique<eng::Template>("Prefab/test/Pres", "pres.json", rowNode("PrestigeObject"));
-    EconomySeams::reportLevelChange = [this](ForSaleObject& r, int, int) {
+    PendingPieces::reportLevelChange = [this](ForSaleObject& r, int, int) {
       started.push_back({static_cast<int>(r.bussinesType), r.bussinesNumber});
     };
   }
   void TearDown() override {
-    EconomySeams::clear();
+    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
 
@@ -137,11 +137,11 @@ TEST_F(GridTest, PurchaseIsAnnouncedWithTheOldLevelAndRepricesOnlyTheOpenList) {
   DownPanelControler::curPanel = 6;
   grid->TriggerOnObjectBuy(row(0, 0), 0, 1);
   EXPECT_EQ(row(2, 4)->LevelsToBuy, 1);
-  ScrollObjectsManager::simulatorIterating = [] { return true; };
+  PendingPieces::simulatorIterating = [] { return true; };
   DownPanelControler::curPanel = 4;
   grid->TriggerOnObjectBuy(row(0, 0), 0, 1);
   EXPECT_EQ(row(2, 4)->LevelsToBuy, 1);
-  ScrollObjectsManager::simulatorIterating = nullptr;
+  PendingPieces::simulatorIterating = nullptr;
   grid->TriggerOnObjectBuy(row(0, 0), 0, 1);
   EXPECT_EQ(row(2, 4)->LevelsToBuy, 10);
   EXPECT_EQ(row(0, 5)->LevelsToBuy, 1);  // GOOD rows were not re-priced (and at level 0 buy one)
@@ -247,10 +247,6 @@ TEST_F(GridTest, ListWithoutTemplateOrContentIsSkippedAndLogged) {
 class InfoPopupTest : public pgtest::EngineTest {
  protected:
   using Milestone = BusinessUnlock::Milestone;
-  void TearDown() override {
-    BussinesInfo::resetStatics();
-    pgtest::EngineTest::TearDown();
-  }
   eng::Text* text(const char* name) { return engine->createObject(name, root)->addComponent<eng::Text>(); }
   eng::GameObject* obj(const char* name) { return engine->createObject(name, root); }
   BusinessUnlock* line() {
@@ -279,8 +275,10 @@ class InfoPopupTest : public pgtest::EngineTest {
     info->percentageSyn = text("percentageSyn");
     info->synergyInfo = text("synergyInfo");
     for (int i = 0; i < 4; ++i) info->busUnlocks.emplace_back(line());
+    info->rowFacts = text("facts");
     eng::GameObject* rowObject = engine->createObject("Row");
-    row = rowObject->addComponent<ForSaleObject>();
+    earning = rowObject->addComponent<IncomeObject>();
+    row = earning;
     row->bussinesName = engine->createObject("n", rowObject)->addComponent<eng::Text>();
     row->bussinesName->text = "Casino lv.";
     row->bussinesType = BussinesType::BAD;
@@ -290,17 +288,19 @@ class InfoPopupTest : public pgtest::EngineTest {
   eng::GameObject* root = nullptr;
   BussinesInfo* info = nullptr;
   ForSaleObject* row = nullptr;
+  IncomeObject* earning = nullptr;
 };
 
 TEST_F(InfoPopupTest, ShowsTheNextMilestonesAndSynergyOfAnIncomeRow) {
   build();
-  BussinesInfo::getNextUnlock = [](ForSaleObject&) { return std::optional<Milestone>(Milestone{50, 2, 1}); };
-  BussinesInfo::getNextArray = [](ForSaleObject&, int n) {
-    EXPECT_EQ(n, 4);
-    return std::vector<Milestone>{{50, 2, 1}, {100, 1.5f, 0}};
+  PendingPieces::milestones = [](ForSaleObject&) {
+    PendingPieces::Milestones m;
+    m.next = Milestone{50, 2, 1};
+    m.nextFour = {{50, 2, 1}, {100, 1.5f, 0}};
+    m.synergy = Milestone{25, 3, 0};
+    m.synergyDone = 7;
+    return m;
   };
-  BussinesInfo::getNextSynergy = [](ForSaleObject&) { return std::optional<Milestone>(Milestone{25, 3, 0}); };
-  BussinesInfo::SynergyCompleted = [](const Milestone&, BussinesType) { return 7; };
   info->showInfo(row);
   EXPECT_TRUE(info->popup->activeSelf());
   EXPECT_EQ(info->busName->text, "Casino lv.");
@@ -323,17 +323,52 @@ TEST_F(InfoPopupTest, ShowsTheNextMilestonesAndSynergyOfAnIncomeRow) {
   EXPECT_FALSE(info->popup->activeSelf());
 }
 
-TEST_F(InfoPopupTest, RowsWithoutMilestonesShowThemCompletedAndPrestigeRowsShowNone) {
+// Milestones are not built yet: the popup says what the row earns instead of claiming that
+// every bonus is reached.
+TEST_F(InfoPopupTest, WithoutMilestonesThePopupShowsIncomeCycleAndNextPrice) {
   build();
-  info->showInfo(row);  // no milestones built: none left
-  EXPECT_FALSE(info->bonusFrame->activeSelf());
-  EXPECT_TRUE(info->bonusCompleted->activeSelf());
-  EXPECT_FALSE(info->synergyFrame->activeSelf());
-  EXPECT_TRUE(info->synergyCompleted->activeSelf());
-  row->bussinesType = BussinesType::PRESTIGE;
+  earning->prizes.assign(60, IdleFloat(1.5f, 1));
+  earning->isPres = true;
+  earning->pPrice = IdleFloat(2.0f);
+  earning->incomePerLevel = IdleFloat(2.0f);
+  earning->income = IdleFloat(84.0f);
+  earning->speed = 3;
   info->showInfo(row);
+  EXPECT_TRUE(info->popup->activeSelf());
   for (auto* g : {info->bonusFrame.get(), info->synergyFrame.get(), info->bonusCompleted.get(), info->synergyCompleted.get()})
-    EXPECT_FALSE(g->activeSelf()) << g->name;
+    EXPECT_FALSE(g->activeSelf()) << g->name << ": nothing about milestones";
+  for (auto& line : info->busUnlocks) EXPECT_FALSE(line->square->activeSelf());
+  EXPECT_TRUE(info->rowFacts->gameObject()->activeSelf());
+  EXPECT_EQ(info->rowFacts->text, "Income: 84.00 / collect\nCycle: 3 s\nNext level: 1.50K + 2 prestige");
+  // The level stands on the name line, after the name.
+  EXPECT_EQ(info->lvl->transform().rect.anchoredPosition.y, info->busName->transform().rect.anchoredPosition.y);
+  EXPECT_GT(info->lvl->transform().rect.anchoredPosition.x,
+            info->busName->transform().rect.anchoredPosition.x - 50 + info->busName->preferredWidth());
+
+  struct Case { bool manager; float speed; int level; const char* shown; };
+  const Case cases[] = {
+      {true, 0.5f, 42, "Income: 168.00 / s\nCycle: 0.5 s\nNext level: 1.50K + 2 prestige"},  // continuous
+      {false, 5400, 42, "Income: 84.00 / collect\nCycle: 01:30:00\nNext level: 1.50K + 2 prestige"},
+      {false, 3, 60, "Income: 84.00 / collect\nCycle: 3 s\nTop level reached"},
+  };
+  for (const Case& c : cases) {
+    earning->haveManager = c.manager;
+    earning->speed = c.speed;
+    earning->level = c.level;
+    earning->income = IdleFloat(84.0f);
+    EXPECT_EQ(BussinesInfo::facts(*earning), c.shown);
+  }
+  auto* prestige = engine->createObject("PrestigeRow")->addComponent<PrestigeObject>();
+  prestige->bussinesType = BussinesType::PRESTIGE;
+  prestige->incomePerLevel = IdleFloat(5.0f);
+  prestige->prizes.assign(3, IdleFloat(250.0f));
+  info->showInfo(prestige);
+  EXPECT_EQ(info->rowFacts->text, "Prestige: +5 a level\nNext level: 250.00");
+  EXPECT_FALSE(info->bonusCompleted->activeSelf());
+}
+
+TEST_F(InfoPopupTest, BarsRoundTheirPercentageHalfToEven) {
+  build();
   const std::pair<float, const char*> bars[] = {{0.135f, "14%"}, {0.145f, "14%"}, {1, "100%"}, {0, "0%"}};
   for (const auto& [f, shown] : bars) {
     BussinesInfo::setBar(info->percentage.get(), nullptr, f);

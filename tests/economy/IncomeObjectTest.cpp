@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "economy/BuyAmount.h"
-#include "economy/EconomySeams.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -32,7 +32,7 @@ class IncomeObjectTest : public pgtest::EngineTest {
     GameWallet::totalGold(IdleFloat(0.0f));
   }
   void TearDown() override {
-    EconomySeams::clear();
+    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
 
@@ -151,7 +151,7 @@ TEST_F(IncomeObjectTest, CycleCountIs64BitAndSaturatesOverLongSpans) {
 
 TEST_F(IncomeObjectTest, MultipliersChangeOneSideAndShowTheirLabels) {
   std::vector<std::pair<float, float>> shown;
-  IncomeObject::showMultis = [&](eng::Component*, float ms, float mr) { shown.push_back({ms, mr}); };
+  PendingPieces::showMultis = [&](eng::Component*, float ms, float mr) { shown.push_back({ms, mr}); };
   store(0, 4, 5, 10);
   IncomeObject* row = makeRow(0);
   row->setMultis(2, 1);
@@ -163,11 +163,11 @@ TEST_F(IncomeObjectTest, MultipliersChangeOneSideAndShowTheirLabels) {
   EXPECT_EQ(row->incomeText->text, "60.00 / collect");
   row->setMultis(1, 2, false);  // the armory's boost: no labels
   EXPECT_EQ(shown, (std::vector<std::pair<float, float>>{{2, 1}, {1, 3}}));
-  IncomeObject::clearSeams();
+  PendingPieces::clear();
 }
 
 TEST_F(IncomeObjectTest, SaveClaimAndReloadKeepTheirKeys) {
-  IncomeObject::sharesMulti = [] { return 2.0f; };
+  PendingPieces::sharesMulti = [] { return 2.0f; };
   IncomeObject* row = makeRow(3);
   // Defaults from the tables (no tables: base income 666, speed 1) times the shares factor.
   EXPECT_FLOAT_EQ(row->incomePerLevel.toFloat(), 1332.0f);
@@ -193,7 +193,7 @@ TEST_F(IncomeObjectTest, SaveClaimAndReloadKeepTheirKeys) {
                           "GOODincomeObjectIncome3d"})
     EXPECT_FALSE(eng::Prefs::HasKey(key)) << key;
   EXPECT_EQ(eng::Prefs::GetInt("GOODgatherKey3"), 4);  // taps collected stay
-  IncomeObject::clearSeams();
+  PendingPieces::clear();
 }
 
 TEST_F(IncomeObjectTest, DamagedStoredValuesFallBackToTheTable) {

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "economy/BuyAmount.h"
-#include "economy/EconomySeams.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
+#include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/economy/SmallTables.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -22,10 +23,10 @@ class PrestigeObjectTest : public pgtest::EngineTest {
     manager = engine->createObject("Manager")->addComponent<GameManager>();
     wallet = engine->createObject("Wallet")->addComponent<GameWallet>();
     engine->createObject("BuyAmount")->addComponent<BuyAmount>();
-    EconomySeams::getMultiplier = [](BussinesType, int) { return 1.5f; };
+    pgtest::SmallTables::build(*engine, 1, 1.5f);
   }
   void TearDown() override {
-    EconomySeams::clear();
+    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
   PrestigeObject* makeRow(int n) {
@@ -69,7 +70,7 @@ TEST_F(PrestigeObjectTest, BuyingLevelsAddsTheirPrestigeAtOnce) {
 }
 
 TEST_F(PrestigeObjectTest, SavesLevelAndPerLevelAndClaimDeletesThem) {
-  IncomeObject::sharesMulti = [] { return 3.0f; };  // shares raise income rows only
+  PendingPieces::sharesMulti = [] { return 3.0f; };  // shares raise income rows only
   PrestigeObject* row = makeRow(0);
   EXPECT_FLOAT_EQ(row->incomePerLevel.toFloat(), 666.0f);  // the table fallback, no shares factor
   row->level = 4;
@@ -80,7 +81,7 @@ TEST_F(PrestigeObjectTest, SavesLevelAndPerLevelAndClaimDeletesThem) {
   manager->triggerOnClaim();
   EXPECT_FALSE(eng::Prefs::HasKey("PRESTIGEincomeObject0"));
   EXPECT_FALSE(eng::Prefs::HasKey("PRESTIGEincomeObjectIncome0d"));
-  IncomeObject::clearSeams();
+  PendingPieces::clear();
 }
 
 }  // namespace

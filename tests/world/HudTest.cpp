@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "economy/EconomySeams.h"
 #include "economy/GameWallet.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -30,10 +29,6 @@ namespace {
 
 class HudTest : public pgtest::EngineTest {
  protected:
-  void TearDown() override {
-    EconomySeams::clear();
-    EngineTest::TearDown();
-  }
   // An inactive UI object: components added to it wake when it is activated, after the test has
   // set their fields (as scene data would).
   eng::GameObject* uiObject(const std::string& name, eng::GameObject* parent = nullptr) {
@@ -257,10 +252,6 @@ TEST_F(HudTest, TextCentererShiftsTenUnitsPerCharacterFromItsFirstPlace) {
   }
   EXPECT_EQ(c->getText(), "\xF0\x9F\x98\x80");
   EXPECT_EQ(c->getUItext(), label);
-
-  // The business rows write their prices through it.
-  EconomySeams::centeredText(label, "12345");
-  EXPECT_EQ(g->transform.rect.anchoredPosition, (eng::Vec2{60, 20}));
 }
 
 TEST_F(HudTest, TextWidthMoverMovesTheNeighbourByTheChangeOfWidth) {
@@ -302,8 +293,6 @@ TEST_F(HudTest, ProgresSetterFillsItsImageWithinZeroToOne) {
     p->setProgres(in);
     EXPECT_EQ(img->fillAmount, out) << in;
   }
-  EconomySeams::progress(p, 3);  // the rows' milestone bars fill through it
-  EXPECT_EQ(img->fillAmount, 1);
 }
 
 TEST_F(HudTest, EpicActiveSetterTurnsTheButtonIntoABadgeOnce) {

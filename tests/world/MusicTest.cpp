@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/EconomySeams.h"
+#include "economy/GameManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -18,10 +18,6 @@ namespace {
 
 class AudioTest : public pgtest::EngineTest {
  protected:
-  void TearDown() override {
-    EconomySeams::clear();
-    EngineTest::TearDown();
-  }
   // An object with one silent source per clip, in order, none playing on its own.
   template <class T>
   T* makeManager(const char* name, int count, float clipLength = 600) {
@@ -121,17 +117,19 @@ TEST_F(MusicTest, SwapFadesTheCurrentTrackOutAndTheOtherIn) {
   EXPECT_EQ(srcs[1]->volume, 1);
 }
 
-TEST_F(MusicTest, TheSaveCycleStartsTracksByNameAndMissingTracksAreReported) {
+TEST_F(MusicTest, TheSaveCycleStartsTheMainTrackAndMissingTracksAreReported) {
   MusicManager* m = makeManager<MusicManager>("Music", 2);
   eng::LogCapture log;
-  EconomySeams::music("REINCARNATION");
+  m->showMusic(MusicManager::ClipsTypes::REINCARNATION);
   EXPECT_EQ(m->curClip, 1);
   EXPECT_TRUE(srcs[1]->isPlaying());
-  EconomySeams::music("NO_SUCH");
-  EXPECT_TRUE(log.contains("no music track named \"NO_SUCH\""));
+  engine->createObject("Manager")->addComponent<GameManager>();
+  frames(1);  // the save cycle's start shows the main track
+  EXPECT_EQ(m->curClip, 0);
+  EXPECT_TRUE(srcs[0]->isPlaying());
   m->showMusic(MusicManager::ClipsTypes::END_COMIC);  // this scene has only two tracks
   EXPECT_TRUE(log.contains("no music source 2"));
-  EXPECT_EQ(m->curClip, 1);
+  EXPECT_EQ(m->curClip, 0);
   frames(5);  // and nothing breaks on later frames
 }
 
@@ -151,7 +149,7 @@ TEST_F(SoundsTest, EffectsPlayFromTheStartAndShareOneVolume) {
   EXPECT_TRUE(srcs[1]->isPlaying()) << "restarted, so 0.5 s into a 1 s clip";
   EXPECT_NEAR(srcs[1]->time(), 0.5f, 1e-4f);
 
-  EconomySeams::buySound();  // the rows' buy sound reaches effect 0
+  s->playBuyButton();
   EXPECT_TRUE(srcs[0]->isPlaying());
   s->setVolume(0.33f);
   for (auto* src : srcs) EXPECT_EQ(src->volume, 0.33f);

@@ -1,0 +1,19 @@
+#include "economy/PendingPieces.h"
+
+#include "engine/core/Engine.h"
+
+namespace {
+const bool kResetRegistered = (eng::Engine::addResetHook(&PendingPieces::clear), true);
+}  // namespace
+
+void PendingPieces::clear() {
+  tutorialEnded = nullptr;
+  creditOffline = nullptr;
+  resetHeroBoost = nullptr;
+  isRounding = nullptr;
+  reportLevelChange = nullptr;
+  milestones = nullptr;
+  sharesMulti = nullptr;
+  showMultis = nullptr;
+  simulatorIterating = nullptr;
+}

@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Toggle.h"
 
 void AudioSetter::start() { switchAudio(loadState()); }
 
@@ -21,4 +22,6 @@ void AudioSetter::switchAudio(bool on) {
   else if (auto* raw = getComponent<eng::RawImage>())
     raw->texture = picture;
   eng::AudioListener::volume = on ? 1.0f : 0.0f;
+  // A switch drawn as a toggle shows the choice too, so the player's next tap flips it.
+  if (auto* toggle = getComponent<eng::Toggle>()) toggle->setIsOnWithoutNotify(on);
 }

@@ -12,7 +12,8 @@ class AudioSetter : public eng::Component {
   bool isOn = true;
   std::string audioKey = "audiokey";
 
-  // Sets the switch, stores it, shows its picture and sets the listener volume (1 on, 0 off).
+  // Sets the switch, stores it, shows its picture and sets the listener volume (1 on, 0 off); a
+  // Toggle on the same object is set to match without raising its change.
   void switchAudio(bool on);
   // True when the stored setting says on.
   bool loadState();

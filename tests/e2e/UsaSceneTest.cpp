@@ -22,6 +22,7 @@
 #include "economy/IncomeObject.h"
 #include "economy/ScrollObjectsManager.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +33,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -39,6 +41,8 @@
 #include "game/GameComponents.h"
 #include "game/GameSystems.h"
 #include "tests/support/EngineFixture.h"
+#include "world/AudioSetter.h"
+#include "world/Fader.h"
 #include "world/MyToggleAnim.h"
 #include "world/PanelMover.h"
 #include "world/SoundsManager.h"
@@ -100,7 +104,7 @@ class UsaRun : public ::testing::Test {
 TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   Seen first;
   const std::string row = std::string(kGood) + "Row0/background/";
-  ASSERT_EQ(run("wait 1\n"  // the good list slides in
+  ASSERT_EQ(run("wait 1.2\n"  // the fade from black (no touches meanwhile), the good list slides in
                 "tap " + row + "beforePack/buyBefore\n"
                 "wait 1.3\n"
                 "tap " + row + "LeftObjects/CollectButton\n"
@@ -370,6 +374,41 @@ TEST_F(UsaScene, ComponentsWakeInTheOrderTheRowsRelyOn) {
   EXPECT_GT(panels, last(static_cast<MyToggleAnim*>(nullptr)));
   EXPECT_GT(panels, last(static_cast<PanelMover*>(nullptr)));
   EXPECT_GE(first(static_cast<BuyAmount*>(nullptr)), 0);
+}
+
+TEST_F(UsaScene, AStoredSoundOffSilencesTheGameAndItsSwitchTurnsItBackOn) {
+  eng::Prefs::SetInt("audiokey", 1);
+  load();
+  EXPECT_EQ(eng::AudioListener::volume, 0.0f);
+  eng::GameObject* sound = engine->find("Canvas/TopBar/SoundSwitch/icon");
+  ASSERT_NE(sound, nullptr);
+  auto* toggle = sound->getComponent<eng::Toggle>();
+  EXPECT_FALSE(toggle->isOn());
+  toggle->setIsOn(true);  // one tap
+  EXPECT_EQ(eng::AudioListener::volume, 1.0f);
+  EXPECT_EQ(eng::Prefs::GetInt("audiokey"), 0);
+}
+
+TEST_F(UsaScene, TheChosenTabAndItsListAreDrawnInFront) {
+  load();
+  auto front = [this](const char* parent) {
+    const auto& kids = engine->find(parent)->children();
+    return kids.back()->name;
+  };
+  for (const char* list : {"Evil", "Prestige", "Good"}) {
+    engine->find(std::string("Canvas/BottomBar/") + list + "Tab")->getComponent<eng::Toggle>()->setIsOn(true);
+    EXPECT_EQ(front("Canvas/Panels"), std::string(list) + "Panel");
+    EXPECT_EQ(front("Canvas/BottomBar"), std::string(list) + "Tab");
+  }
+}
+
+TEST_F(UsaScene, TheSceneFadesInFromBlackWithinASecond) {
+  load();
+  ASSERT_NE(Fader::Instance, nullptr);
+  eng::GameObject* plane = Fader::Instance->plane->gameObject();
+  EXPECT_TRUE(plane->activeInHierarchy());
+  frames(12, 0.1f);
+  EXPECT_FALSE(plane->activeInHierarchy());
 }
 
 }  // namespace

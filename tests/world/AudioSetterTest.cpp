@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Toggle.h"
 #include "tests/support/EngineFixture.h"
 #include "world/AudioSetter.h"
 #include "world/MusicManager.h"
@@ -83,6 +84,32 @@ TEST_F(AudioSetterTest, SwitchingStoresTheChoiceForTheNextStart) {
   next->switchAudio(true);
   EXPECT_EQ(eng::Prefs::GetInt("audiokey"), 0);
   EXPECT_EQ(eng::AudioListener::volume, 1);
+}
+
+TEST_F(AudioSetterTest, AToggleSwitchFollowsTheStoredChoiceSoOneTapFlipsIt) {
+  for (const bool storedOn : {false, true}) {
+    eng::Prefs::SetInt("audiokey", storedOn ? 0 : 1);
+    eng::GameObject* g = engine->createObject("SoundSwitch");
+    g->transform.isRect = true;
+    g->setActive(false);
+    g->addComponent<eng::Image>();
+    auto* toggle = g->addComponent<eng::Toggle>();
+    auto* s = g->addComponent<AudioSetter>();
+    int changes = 0;
+    toggle->onValueChanged.add([s, &changes](bool on) {
+      ++changes;
+      s->switchAudio(on);
+    });
+    g->setActive(true);
+    frames(1);
+    EXPECT_EQ(toggle->isOn(), storedOn);
+    EXPECT_EQ(changes, 0) << "matching the stored choice raises no change";
+    toggle->setIsOn(!toggle->isOn());  // what the player's tap does
+    EXPECT_EQ(s->isOn, !storedOn);
+    EXPECT_EQ(eng::AudioListener::volume, storedOn ? 0.0f : 1.0f);
+    engine->destroy(g);
+    frames(1);
+  }
 }
 
 }  // namespace

@@ -35,7 +35,23 @@ const std::vector<std::pair<std::string, std::string>> kIcons = {
     {"type_good", "\u2665"}, {"type_bad", "\u2620"}, {"type_prestige", "\u2605"},
     {"bonus_revenue", "$"}, {"bonus_speed", "\u26A1"}, {"bonus_manager", "\u263A"},
     {"coin", "$"}, {"diamond", "\u2666"}, {"prestige", "\u2605"},
+    // the sound switch (its off picture gets a stroke across, below)
+    {"sound_on", "\u266B"}, {"sound_off", "\u266B"},
 };
+
+// A thick white stroke from the top left to the bottom right, with a clear edge either side so it
+// reads against the glyph under it.
+void strikeThrough(SDL_Surface* out) {
+  const int w = out->w;
+  for (int pass = 0; pass < 2; ++pass) {
+    const int half = pass == 0 ? 9 : 5;
+    const Uint32 colour = pass == 0 ? SDL_MapRGBA(out->format, 255, 255, 255, 0) : SDL_MapRGBA(out->format, 255, 255, 255, 255);
+    for (int i = 12; i < w - 12; ++i) {
+      SDL_Rect dot{i - half, i - half, 2 * half, 2 * half};
+      SDL_FillRect(out, &dot, colour);
+    }
+  }
+}
 
 bool draw(TTF_Font* font, const std::string& dir, const std::string& name, const std::string& glyph, int w = kSize,
           int h = kSize) {
@@ -47,6 +63,7 @@ bool draw(TTF_Font* font, const std::string& dir, const std::string& name, const
   // Glyph boxes carry the font's ascent and descent; centre the box.
   SDL_Rect at{(w - text->w) / 2, (h - text->h) / 2, text->w, text->h};
   SDL_BlitSurface(text, nullptr, out, &at);
+  if (name.ends_with("_off")) strikeThrough(out);
   const std::string file = dir + "/" + name + ".png";
   const bool ok = IMG_SavePNG(out, file.c_str()) == 0;
   SDL_FreeSurface(text);

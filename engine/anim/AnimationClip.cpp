@@ -2,23 +2,21 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
+
+#include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 
 namespace eng {
 namespace {
 using json = nlohmann::json;
 
-bool fail(std::string& error, const std::string& where, const std::string& what) {
-  error = where + ": " + what;
-  return false;
-}
-
 // Unknown keys are typos; naming them beats silently ignoring a track setting.
-bool onlyKeys(const json& j, std::initializer_list<const char*> allowed, const std::string& where,
-              std::string& error) {
+bool onlyKeys(const json& j, std::initializer_list<const char*> allowed, LoadContext& ctx) {
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool ok = false;
     for (const char* a : allowed) ok = ok || it.key() == a;
-    if (!ok) return fail(error, where, "unknown key \"" + it.key() + "\"");
+    if (!ok) return ctx.fail("unknown key \"" + it.key() + "\"");
   }
   return true;
 }
@@ -39,24 +37,23 @@ bool propertyOf(const std::string& s, AnimProperty& out) {
 }
 
 // Reads one key value; `arity` is the number of components it carries (scalars: 1).
-bool readValue(const json& v, AnimProperty prop, Keyframe& key, int& arity, const std::string& where,
-               std::string& error) {
+bool readValue(const json& v, AnimProperty prop, Keyframe& key, int& arity, LoadContext& ctx) {
   switch (prop) {
     case AnimProperty::Active:
       if (v.is_boolean()) key.value.x = v.get<bool>() ? 1.f : 0.f;
-      else if (v.is_number()) key.value.x = v.get<float>() != 0 ? 1.f : 0.f;
-      else return fail(error, where, "an active key needs true or false");
+      else if (v.is_number()) key.value.x = v.get<double>() != 0 ? 1.f : 0.f;
+      else return ctx.fail("an active key needs true or false");
       arity = 1;
       return true;
     case AnimProperty::Rotation:
     case AnimProperty::Alpha:
-      if (!v.is_number()) return fail(error, where, "this key needs a number");
-      key.value.x = v.get<float>();
+      if (!jsonFloat(v, key.value.x)) return ctx.fail("this key needs a number");
       arity = 1;
       return true;
     case AnimProperty::Scale:
       if (v.is_number()) {
-        key.value = {v.get<float>(), v.get<float>(), 0};
+        if (!jsonFloat(v, key.value.x)) return ctx.fail("this key needs a number");
+        key.value = {key.value.x, key.value.x, 0};
         arity = 2;
         return true;
       }
@@ -67,13 +64,11 @@ bool readValue(const json& v, AnimProperty prop, Keyframe& key, int& arity, cons
       const std::size_t lo = prop == AnimProperty::Color ? 3 : 2;
       const std::size_t hi = prop == AnimProperty::Color ? 4 : (prop == AnimProperty::AnchoredPosition ? 2 : 3);
       if (!v.is_array() || v.size() < lo || v.size() > hi)
-        return fail(error, where, "this key needs an array of " + std::to_string(lo) +
-                                      (lo == hi ? "" : " to " + std::to_string(hi)) + " numbers");
+        return ctx.fail("this key needs an array of " + std::to_string(lo) +
+                        (lo == hi ? "" : " to " + std::to_string(hi)) + " numbers");
       float c[4] = {0, 0, 0, 1};
-      for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return fail(error, where, "this key needs numbers only");
-        c[i] = v[i].get<float>();
-      }
+      for (std::size_t i = 0; i < v.size(); ++i)
+        if (!jsonFloat(v[i], c[i])) return ctx.fail("this key needs numbers only");
       key.value = {c[0], c[1], c[2]};
       key.w = c[3];
       arity = prop == AnimProperty::Color ? 4 : static_cast<int>(v.size());
@@ -83,10 +78,18 @@ bool readValue(const json& v, AnimProperty prop, Keyframe& key, int& arity, cons
   return false;
 }
 
+// A time in seconds: a number of 0 or more within the float range.
+bool readTime(const json& v, float& out) { return jsonFloat(v, out) && out >= 0; }
+
 bool readArg(const json& v, MethodArg& out) {
+  float f = 0;
   if (v.is_boolean()) out = v.get<bool>();
-  else if (v.is_number_integer()) out = v.get<int>();
-  else if (v.is_number()) out = v.get<float>();
+  else if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+  } else if (v.is_number_unsigned()) return false;  // past the int range
+  else if (jsonFloat(v, f)) out = f;
   else if (v.is_string()) out = v.get<std::string>();
   else return false;
   return true;
@@ -110,53 +113,66 @@ Keyframe AnimationTrack::sample(float t) const {
   return out;
 }
 
-std::optional<AnimationClip> AnimationClip::parse(const json& j, std::string& error) {
-  AnimationClip clip;
-  if (!j.is_object()) return fail(error, "clip", "a clip must be an object"), std::nullopt;
-  if (!onlyKeys(j, {"name", "length", "loop", "tracks", "events"}, "clip", error)) return std::nullopt;
-  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
-    return fail(error, "name", "a clip needs a name"), std::nullopt;
+std::optional<AnimationClip> AnimationClip::parse(const json& j, LoadContext& ctx) {
+  std::optional<AnimationClip> out;
+  readGuarded(ctx, [&] {
+    AnimationClip clip;
+    if (!read(clip, j, ctx)) return false;
+    out = std::move(clip);
+    return true;
+  });
+  return out;
+}
+
+bool AnimationClip::read(AnimationClip& clip, const json& j, LoadContext& ctx) {
+  if (!j.is_object()) return ctx.fail("a clip must be an object");
+  if (!onlyKeys(j, {"name", "length", "loop", "tracks", "events"}, ctx)) return false;
+  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+    auto at = ctx.at("name");
+    return ctx.fail("a clip needs a name");
+  }
   clip.name = j["name"].get<std::string>();
   if (j.contains("loop")) {
-    if (!j["loop"].is_boolean()) return fail(error, "loop", "needs true or false"), std::nullopt;
+    auto at = ctx.at("loop");
+    if (!j["loop"].is_boolean()) return ctx.fail("needs true or false");
     clip.loop = j["loop"].get<bool>();
   }
   float last = 0;
   if (j.contains("tracks")) {
+    auto at = ctx.at("tracks");
     const json& tracks = j["tracks"];
-    if (!tracks.is_array()) return fail(error, "tracks", "needs an array"), std::nullopt;
+    if (!tracks.is_array()) return ctx.fail("needs an array");
     for (std::size_t ti = 0; ti < tracks.size(); ++ti) {
-      const std::string where = "tracks[" + std::to_string(ti) + "]";
+      auto atTrack = ctx.at(ti);
       const json& tj = tracks[ti];
-      if (!tj.is_object()) return fail(error, where, "a track must be an object"), std::nullopt;
-      if (!onlyKeys(tj, {"path", "property", "keys"}, where, error)) return std::nullopt;
+      if (!tj.is_object()) return ctx.fail("a track must be an object");
+      if (!onlyKeys(tj, {"path", "property", "keys"}, ctx)) return false;
       AnimationTrack track;
       if (tj.contains("path")) {
-        if (!tj["path"].is_string()) return fail(error, where + ".path", "needs a child path"), std::nullopt;
+        auto atPath = ctx.at("path");
+        if (!tj["path"].is_string()) return ctx.fail("needs a child path");
         track.path = tj["path"].get<std::string>();
         if (track.path == ".") track.path.clear();
       }
       if (!tj.contains("property") || !tj["property"].is_string() ||
-          !propertyOf(tj["property"].get<std::string>(), track.property))
-        return fail(error, where + ".property",
-                    "needs one of \"active\", \"position\", \"anchoredPosition\", \"scale\", \"rotation\", "
-                    "\"alpha\", \"color\""),
-               std::nullopt;
+          !propertyOf(tj["property"].get<std::string>(), track.property)) {
+        auto atProperty = ctx.at("property");
+        return ctx.fail(
+            "needs one of \"active\", \"position\", \"anchoredPosition\", \"scale\", \"rotation\", \"alpha\", \"color\"");
+      }
+      auto atKeys = ctx.at("keys");
       if (!tj.contains("keys") || !tj["keys"].is_array() || tj["keys"].empty())
-        return fail(error, where + ".keys", "needs an array of [time, value] keys"), std::nullopt;
+        return ctx.fail("needs an array of [time, value] keys");
       int arity = -1;
       for (std::size_t ki = 0; ki < tj["keys"].size(); ++ki) {
-        const std::string kw = where + ".keys[" + std::to_string(ki) + "]";
+        auto atKey = ctx.at(ki);
         const json& kj = tj["keys"][ki];
-        if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number())
-          return fail(error, kw, "a key is [time, value]"), std::nullopt;
+        if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number()) return ctx.fail("a key is [time, value]");
         Keyframe key;
-        key.time = kj[0].get<float>();
-        if (key.time < 0) return fail(error, kw, "a key's time cannot be negative"), std::nullopt;
+        if (!readTime(kj[0], key.time)) return ctx.fail("a key's time needs 0 or more seconds");
         int a = 0;
-        if (!readValue(kj[1], track.property, key, a, kw, error)) return std::nullopt;
-        if (arity >= 0 && a != arity)
-          return fail(error, kw, "every key of a track needs the same number of components"), std::nullopt;
+        if (!readValue(kj[1], track.property, key, a, ctx)) return false;
+        if (arity >= 0 && a != arity) return ctx.fail("every key of a track needs the same number of components");
         arity = a;
         track.keys.push_back(key);
       }
@@ -168,22 +184,28 @@ std::optional<AnimationClip> AnimationClip::parse(const json& j, std::string& er
     }
   }
   if (j.contains("events")) {
+    auto at = ctx.at("events");
     const json& events = j["events"];
-    if (!events.is_array()) return fail(error, "events", "needs an array"), std::nullopt;
+    if (!events.is_array()) return ctx.fail("needs an array");
     for (std::size_t ei = 0; ei < events.size(); ++ei) {
-      const std::string where = "events[" + std::to_string(ei) + "]";
+      auto atEvent = ctx.at(ei);
       const json& ej = events[ei];
-      if (!ej.is_object()) return fail(error, where, "an event must be an object"), std::nullopt;
-      if (!onlyKeys(ej, {"time", "function", "arg"}, where, error)) return std::nullopt;
+      if (!ej.is_object()) return ctx.fail("an event must be an object");
+      if (!onlyKeys(ej, {"time", "function", "arg"}, ctx)) return false;
       AnimationEvent ev;
-      if (!ej.contains("time") || !ej["time"].is_number() || ej["time"].get<float>() < 0)
-        return fail(error, where + ".time", "needs a time of 0 or more seconds"), std::nullopt;
-      ev.time = ej["time"].get<float>();
-      if (!ej.contains("function") || !ej["function"].is_string() || ej["function"].get<std::string>().empty())
-        return fail(error, where + ".function", "needs the name of the method to call"), std::nullopt;
+      if (!ej.contains("time") || !readTime(ej["time"], ev.time)) {
+        auto atTime = ctx.at("time");
+        return ctx.fail("needs a time of 0 or more seconds");
+      }
+      if (!ej.contains("function") || !ej["function"].is_string() || ej["function"].get<std::string>().empty()) {
+        auto atFunction = ctx.at("function");
+        return ctx.fail("needs the name of the method to call");
+      }
       ev.function = ej["function"].get<std::string>();
-      if (ej.contains("arg") && !readArg(ej["arg"], ev.arg))
-        return fail(error, where + ".arg", "needs a number, a boolean or a text"), std::nullopt;
+      if (ej.contains("arg") && !readArg(ej["arg"], ev.arg)) {
+        auto atArg = ctx.at("arg");
+        return ctx.fail("needs a number, a boolean or a text");
+      }
       last = std::max(last, ev.time);
       clip.events.push_back(std::move(ev));
     }
@@ -192,15 +214,14 @@ std::optional<AnimationClip> AnimationClip::parse(const json& j, std::string& er
   }
   clip.length = last;
   if (j.contains("length")) {
-    if (!j["length"].is_number() || j["length"].get<float>() < 0)
-      return fail(error, "length", "needs a length of 0 or more seconds"), std::nullopt;
-    const float given = j["length"].get<float>();
+    auto at = ctx.at("length");
+    float given = 0;
+    if (!readTime(j["length"], given)) return ctx.fail("needs a length of 0 or more seconds");
     if (given + 1e-6f < last)
-      return fail(error, "length", "is shorter than the clip's last key or event (" + std::to_string(last) + " s)"),
-             std::nullopt;
+      return ctx.fail("is shorter than the clip's last key or event (" + std::to_string(last) + " s)");
     clip.length = given;
   }
-  return clip;
+  return true;
 }
 
 }  // namespace eng

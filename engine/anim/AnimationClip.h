@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/LoadContext.h"
 #include "engine/data/TypeInfo.h"
 
 namespace eng {
@@ -54,8 +55,12 @@ class AnimationClip {
   std::vector<AnimationTrack> tracks;
   std::vector<AnimationEvent> events;  // sorted by time
 
-  // Reads a clip object; on a bad value returns nullopt and sets `error` to "json.path: what".
-  static std::optional<AnimationClip> parse(const nlohmann::json& j, std::string& error);
+  // Reads a clip object; on a bad value (or any error of the JSON library) returns nullopt after
+  // ctx.fail at the JSON path below ctx's position.
+  static std::optional<AnimationClip> parse(const nlohmann::json& j, LoadContext& ctx);
+
+ private:
+  static bool read(AnimationClip& clip, const nlohmann::json& j, LoadContext& ctx);
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 
 namespace eng {
@@ -19,16 +21,6 @@ std::string withJson(std::string_view path) {
   if (p.size() < 5 || p.compare(p.size() - 5, 5, ".json") != 0) p += ".json";
   return p;
 }
-
-struct Parser {
-  const std::string& file;
-  std::string error;
-
-  bool fail(const std::string& where, const std::string& what) {
-    if (error.empty()) error = file + ": " + where + ": " + what;
-    return false;
-  }
-};
 }  // namespace
 
 int animatorHash(std::string_view name) {
@@ -70,142 +62,163 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_v
   if (auto j = Resources::readJson(rel, error))
     ctrl = parse(*j, Resources::displayName(rel));
   else
-    Log::error("Animator controller " + error);
+    Log::error(error);
   // A bad file is reported once; later animators using it get null without another line.
   c.emplace(rel, ctrl);
   return ctrl;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::parse(const json& j, const std::string& file) {
-  Parser p{file, {}};
+  LoadContext ctx(file);
   auto ctrl = std::make_shared<AnimatorController>();
-  auto bad = [&]() -> std::shared_ptr<const AnimatorController> {
-    Log::error("Animator controller " + p.error);
+  if (!readGuarded(ctx, [&] { return read(*ctrl, j, ctx); })) {
+    Log::error(ctx.error());
     return nullptr;
-  };
-  if (!j.is_object()) return p.fail("(top)", "a controller must be an object"), bad();
+  }
+  return ctrl;
+}
+
+bool AnimatorController::readClip(AnimatorController& ctrl, const json& entry, LoadContext& ctx) {
+  std::optional<AnimationClip> clip;
+  if (entry.is_string()) {
+    // A clip kept in a file of its own (assets/anim/clips/Pop.json): its errors name that file.
+    const std::string clipFile = withJson(entry.get<std::string>());
+    std::string err;
+    auto read = Resources::readJson(clipFile, err);
+    if (!read) return ctx.fail("clip file " + err);
+    const std::string usedAt = ctx.file() + (ctx.jsonPath().empty() ? "" : ": " + ctx.jsonPath());
+    LoadContext::Frame saved = ctx.enter(Resources::displayName(clipFile), ctx.scope());
+    clip = AnimationClip::parse(*read, ctx);
+    ctx.restore(std::move(saved));
+    ctx.noteOnError(" (clip of " + usedAt + ")");
+  } else {
+    clip = AnimationClip::parse(entry, ctx);
+  }
+  if (!clip) return false;
+  if (ctrl.findClip(clip->name)) return ctx.fail("a second clip named \"" + clip->name + "\"");
+  ctrl.clips.push_back(std::move(*clip));
+  return true;
+}
+
+bool AnimatorController::read(AnimatorController& ctrl, const json& j, LoadContext& ctx) {
+  if (!j.is_object()) return ctx.fail("a controller must be an object");
   for (auto it = j.begin(); it != j.end(); ++it) {
     static const char* keys[] = {"name", "clips", "states", "defaultState", "triggers", "transitions"};
     bool known = false;
     for (const char* k : keys) known = known || it.key() == k;
-    if (!known) return p.fail(it.key(), "unknown key"), bad();
+    if (!known) {
+      auto at = ctx.at(it.key());
+      return ctx.fail("unknown key");
+    }
   }
-  if (j.contains("name") && j["name"].is_string()) ctrl->name = j["name"].get<std::string>();
+  if (j.contains("name") && j["name"].is_string()) ctrl.name = j["name"].get<std::string>();
 
   if (j.contains("clips")) {
-    if (!j["clips"].is_array()) return p.fail("clips", "needs an array"), bad();
+    auto at = ctx.at("clips");
+    if (!j["clips"].is_array()) return ctx.fail("needs an array");
     for (std::size_t i = 0; i < j["clips"].size(); ++i) {
-      const std::string where = "clips[" + std::to_string(i) + "]";
-      const json* cj = &j["clips"][i];
-      json loaded;
-      std::string clipFile;
-      if (cj->is_string()) {
-        // A clip kept in a file of its own (assets/anim/clips/Pop.json).
-        clipFile = withJson(cj->get<std::string>());
-        std::string err;
-        auto read = Resources::readJson(clipFile, err);
-        if (!read) return p.fail(where, "clip file " + err), bad();
-        loaded = std::move(*read);
-        cj = &loaded;
-      }
-      std::string err;
-      auto clip = AnimationClip::parse(*cj, err);
-      if (!clip) {
-        // err is "json.path: what"; it sits below this entry (or in the clip's own file).
-        const std::size_t colon = err.find(": ");
-        const std::string inner = err.substr(0, colon);
-        const std::string what = colon == std::string::npos ? err : err.substr(colon + 2);
-        const std::string at = clipFile.empty() ? where : where + " (" + Resources::displayName(clipFile) + ")";
-        return p.fail(at + "." + inner, what), bad();
-      }
-      if (ctrl->findClip(clip->name)) return p.fail(where, "a second clip named \"" + clip->name + "\""), bad();
-      ctrl->clips.push_back(std::move(*clip));
+      auto atClip = ctx.at(i);
+      if (!readClip(ctrl, j["clips"][i], ctx)) return false;
     }
   }
 
-  if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
-    return p.fail("states", "needs an array of at least one state"), bad();
-  for (std::size_t i = 0; i < j["states"].size(); ++i) {
-    const std::string where = "states[" + std::to_string(i) + "]";
-    const json& sj = j["states"][i];
-    if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string())
-      return p.fail(where, "a state needs a name"), bad();
-    for (auto it = sj.begin(); it != sj.end(); ++it)
-      if (it.key() != "name" && it.key() != "clip" && it.key() != "speed")
-        return p.fail(where, "unknown key \"" + it.key() + "\""), bad();
-    State st;
-    st.name = sj["name"].get<std::string>();
-    st.hash = animatorHash(st.name);
-    if (ctrl->findState(st.name) >= 0) return p.fail(where, "a second state named \"" + st.name + "\""), bad();
-    if (sj.contains("clip") && !sj["clip"].is_null()) {
-      if (!sj["clip"].is_string()) return p.fail(where + ".clip", "needs a clip name"), bad();
-      const std::string clipName = sj["clip"].get<std::string>();
-      for (std::size_t c = 0; c < ctrl->clips.size(); ++c)
-        if (ctrl->clips[c].name == clipName) st.clip = static_cast<int>(c);
-      if (st.clip < 0) return p.fail(where + ".clip", "no clip named \"" + clipName + "\""), bad();
+  {
+    auto at = ctx.at("states");
+    if (!j.contains("states") || !j["states"].is_array() || j["states"].empty())
+      return ctx.fail("needs an array of at least one state");
+    for (std::size_t i = 0; i < j["states"].size(); ++i) {
+      auto atState = ctx.at(i);
+      const json& sj = j["states"][i];
+      if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string()) return ctx.fail("a state needs a name");
+      for (auto it = sj.begin(); it != sj.end(); ++it)
+        if (it.key() != "name" && it.key() != "clip" && it.key() != "speed")
+          return ctx.fail("unknown key \"" + it.key() + "\"");
+      State st;
+      st.name = sj["name"].get<std::string>();
+      st.hash = animatorHash(st.name);
+      if (ctrl.findState(st.name) >= 0) return ctx.fail("a second state named \"" + st.name + "\"");
+      if (sj.contains("clip") && !sj["clip"].is_null()) {
+        auto atField = ctx.at("clip");
+        if (!sj["clip"].is_string()) return ctx.fail("needs a clip name");
+        const std::string clipName = sj["clip"].get<std::string>();
+        for (std::size_t c = 0; c < ctrl.clips.size(); ++c)
+          if (ctrl.clips[c].name == clipName) st.clip = static_cast<int>(c);
+        if (st.clip < 0) return ctx.fail("no clip named \"" + clipName + "\"");
+      }
+      if (sj.contains("speed")) {
+        auto atField = ctx.at("speed");
+        if (!jsonFloat(sj["speed"], st.speed)) return ctx.fail("needs a number");
+      }
+      ctrl.states.push_back(std::move(st));
     }
-    if (sj.contains("speed")) {
-      if (!sj["speed"].is_number()) return p.fail(where + ".speed", "needs a number"), bad();
-      st.speed = sj["speed"].get<float>();
-    }
-    ctrl->states.push_back(std::move(st));
   }
 
   if (j.contains("defaultState")) {
-    if (!j["defaultState"].is_string()) return p.fail("defaultState", "needs a state name"), bad();
-    ctrl->defaultState = ctrl->findState(j["defaultState"].get<std::string>());
-    if (ctrl->defaultState < 0)
-      return p.fail("defaultState", "no state named \"" + j["defaultState"].get<std::string>() + "\""), bad();
+    auto at = ctx.at("defaultState");
+    if (!j["defaultState"].is_string()) return ctx.fail("needs a state name");
+    ctrl.defaultState = ctrl.findState(j["defaultState"].get<std::string>());
+    if (ctrl.defaultState < 0)
+      return ctx.fail("no state named \"" + j["defaultState"].get<std::string>() + "\"");
   }
 
   auto addTrigger = [&](const std::string& t) {
-    for (const auto& have : ctrl->triggers)
+    for (const auto& have : ctrl.triggers)
       if (have == t) return;
-    ctrl->triggers.push_back(t);
+    ctrl.triggers.push_back(t);
   };
   if (j.contains("triggers")) {
-    if (!j["triggers"].is_array()) return p.fail("triggers", "needs an array of names"), bad();
+    auto at = ctx.at("triggers");
+    if (!j["triggers"].is_array()) return ctx.fail("needs an array of names");
     for (const auto& t : j["triggers"]) {
-      if (!t.is_string()) return p.fail("triggers", "needs an array of names"), bad();
+      if (!t.is_string()) return ctx.fail("needs an array of names");
       addTrigger(t.get<std::string>());
     }
   }
 
   if (j.contains("transitions")) {
-    if (!j["transitions"].is_array()) return p.fail("transitions", "needs an array"), bad();
+    auto at = ctx.at("transitions");
+    if (!j["transitions"].is_array()) return ctx.fail("needs an array");
     for (std::size_t i = 0; i < j["transitions"].size(); ++i) {
-      const std::string where = "transitions[" + std::to_string(i) + "]";
+      auto atTransition = ctx.at(i);
       const json& tj = j["transitions"][i];
-      if (!tj.is_object()) return p.fail(where, "a transition must be an object"), bad();
+      if (!tj.is_object()) return ctx.fail("a transition must be an object");
       for (auto it = tj.begin(); it != tj.end(); ++it)
         if (it.key() != "from" && it.key() != "to" && it.key() != "trigger" && it.key() != "exitTime")
-          return p.fail(where, "unknown key \"" + it.key() + "\""), bad();
+          return ctx.fail("unknown key \"" + it.key() + "\"");
       Transition tr;
-      if (tj.contains("from") && !tj["from"].is_string())
-        return p.fail(where + ".from", "needs a state name or \"any\""), bad();
-      const std::string from = tj.value("from", std::string("any"));
-      if (from != "any") {
-        tr.from = ctrl->findState(from);
-        if (tr.from < 0) return p.fail(where + ".from", "no state named \"" + from + "\""), bad();
+      if (tj.contains("from")) {
+        auto atField = ctx.at("from");
+        if (!tj["from"].is_string()) return ctx.fail("needs a state name or \"any\"");
+        const std::string from = tj["from"].get<std::string>();
+        if (from != "any") {
+          tr.from = ctrl.findState(from);
+          if (tr.from < 0) return ctx.fail("no state named \"" + from + "\"");
+        }
       }
-      if (!tj.contains("to") || !tj["to"].is_string()) return p.fail(where + ".to", "needs a state name"), bad();
-      tr.to = ctrl->findState(tj["to"].get<std::string>());
-      if (tr.to < 0) return p.fail(where + ".to", "no state named \"" + tj["to"].get<std::string>() + "\""), bad();
+      {
+        auto atField = ctx.at("to");
+        if (!tj.contains("to") || !tj["to"].is_string()) return ctx.fail("needs a state name");
+        tr.to = ctrl.findState(tj["to"].get<std::string>());
+        if (tr.to < 0) return ctx.fail("no state named \"" + tj["to"].get<std::string>() + "\"");
+      }
       if (tj.contains("trigger")) {
-        if (!tj["trigger"].is_string()) return p.fail(where + ".trigger", "needs a trigger name"), bad();
+        auto atField = ctx.at("trigger");
+        if (!tj["trigger"].is_string()) return ctx.fail("needs a trigger name");
         addTrigger(tj["trigger"].get<std::string>());
         tr.trigger = animatorHash(tj["trigger"].get<std::string>());
       }
       if (tj.contains("exitTime")) {
-        if (!tj["exitTime"].is_number()) return p.fail(where + ".exitTime", "needs a normalized time"), bad();
-        tr.exitTime = tj["exitTime"].get<float>();
+        auto atField = ctx.at("exitTime");
+        float exit = 0;
+        if (!jsonFloat(tj["exitTime"], exit)) return ctx.fail("needs a normalized time");
+        tr.exitTime = exit;
       }
       if (!tr.trigger && !tr.exitTime)
-        return p.fail(where, "needs a trigger, an exitTime or both (it would fire every frame)"), bad();
-      ctrl->transitions.push_back(tr);
+        return ctx.fail("needs a trigger, an exitTime or both (it would fire every frame)");
+      ctrl.transitions.push_back(tr);
     }
   }
-  return ctrl;
+  return true;
 }
 
 }  // namespace eng

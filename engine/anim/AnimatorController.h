@@ -52,6 +52,10 @@ class AnimatorController {
   const AnimationClip* clipOf(int state) const {
     return state >= 0 && states[state].clip >= 0 ? &clips[states[state].clip] : nullptr;
   }
+
+ private:
+  static bool read(AnimatorController& ctrl, const nlohmann::json& j, LoadContext& ctx);
+  static bool readClip(AnimatorController& ctrl, const nlohmann::json& entry, LoadContext& ctx);
 };
 
 // The id of a trigger or state name, as `Animator::StringToHash` gives it.

@@ -26,6 +26,20 @@ bool failKind(LoadContext& ctx, const char* expected, const nlohmann::json& valu
   return ctx.fail(std::string("expected ") + expected + ", got " + jsonKindName(value));
 }
 
+bool jsonFloat(const nlohmann::json& v, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+bool readFloat(float& out, const nlohmann::json& v, LoadContext& ctx) {
+  if (!v.is_number()) return failKind(ctx, "a number", v);
+  if (!jsonFloat(v, out)) return ctx.fail("number out of range");
+  return true;
+}
+
 bool FieldCodec<bool>::read(bool& out, const nlohmann::json& v, LoadContext& ctx) {
   if (!v.is_boolean()) return failKind(ctx, "a bool", v);
   out = v.get<bool>();
@@ -52,11 +66,8 @@ bool readFloats(float* out, std::size_t minCount, std::size_t maxCount, const nl
                 const char* what) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return failKind(ctx, what, v);
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) {
-      auto step = ctx.at(i);
-      return failKind(ctx, "a number", v[i]);
-    }
-    out[i] = v[i].get<float>();
+    auto step = ctx.at(i);
+    if (!readFloat(out[i], v[i], ctx)) return false;
   }
   return true;
 }
@@ -75,11 +86,7 @@ bool FieldCodec<std::int64_t>::read(std::int64_t& out, const nlohmann::json& v, 
   return readInteger(out, v, ctx);
 }
 
-bool FieldCodec<float>::read(float& out, const nlohmann::json& v, LoadContext& ctx) {
-  if (!v.is_number()) return failKind(ctx, "a number", v);
-  out = v.get<float>();
-  return true;
-}
+bool FieldCodec<float>::read(float& out, const nlohmann::json& v, LoadContext& ctx) { return readFloat(out, v, ctx); }
 
 bool FieldCodec<double>::read(double& out, const nlohmann::json& v, LoadContext& ctx) {
   if (!v.is_number()) return failKind(ctx, "a number", v);

@@ -31,6 +31,11 @@ struct FieldCodec;  // no codec for this field type: specialise it
 // Names the JSON kind of a value for error messages ("a number", "a string", ...).
 std::string jsonKindName(const nlohmann::json& value);
 bool failKind(LoadContext& ctx, const char* expected, const nlohmann::json& value);
+// A JSON number as a float; false for anything else and for a number past the float range (a
+// plain conversion of such a number is undefined).
+bool jsonFloat(const nlohmann::json& value, float& out);
+// Reads a float field: fails naming the kind, or "number out of range".
+bool readFloat(float& out, const nlohmann::json& v, LoadContext& ctx);
 
 template <> struct FieldCodec<bool> {
   static bool read(bool& out, const nlohmann::json& v, LoadContext& ctx);

@@ -1,6 +1,7 @@
 #include "engine/data/LoadContext.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonText.h"
 
 namespace eng {
 
@@ -85,7 +86,13 @@ bool LoadContext::resolveSince(std::size_t mark) {
     Deferred d = std::move(deferred_[i]);
     Frame saved = enter(std::move(d.at.file), std::move(d.at.scope));
     path_ = std::move(d.at.path);
-    const bool ok = d.fn(*this);
+    bool ok = false;
+    try {
+      ok = d.fn(*this);
+    } catch (const nlohmann::json::exception& e) {
+      // Recorded at the step's own file and position, before the outer frame comes back.
+      fail(jsonErrorText(e));
+    }
     restore(std::move(saved));
     if (!ok) {
       if (!failed()) fail("a reference could not be resolved");

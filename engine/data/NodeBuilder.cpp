@@ -1,6 +1,7 @@
 #include "engine/data/NodeBuilder.h"
 
 #include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -40,11 +41,16 @@ std::unique_ptr<GameObject> NodeBuilder::buildTemplate(const Template& tmpl) {
   const std::size_t mark = ctx_.deferredMark();
   LoadContext::Frame outer = ctx_.enter(tmpl.file(), scope);
   stack.push_back(tmpl.path());
-  std::unique_ptr<GameObject> root = build(tmpl.node());
-  if (root) {
-    scope->roots = {root.get()};
-    if (!ctx_.resolveSince(mark)) root.reset();
-  }
+  std::unique_ptr<GameObject> root;
+  // Caught here, while the template's file and position are current, so the error names them.
+  readGuarded(ctx_, [&] {
+    root = build(tmpl.node());
+    if (root) {
+      scope->roots = {root.get()};
+      if (!ctx_.resolveSince(mark)) root.reset();
+    }
+    return root != nullptr;
+  });
   stack.pop_back();
   if (ctx_.failed()) root.reset();
   // Errors inside the template keep naming the template file; later ones name the outer file.

@@ -45,8 +45,11 @@ bool argFromJson(const nlohmann::json& v, MethodArg& out) {
     const auto i = v.get<std::int64_t>();
     if (i < -2147483648LL || i > 2147483647LL) return false;
     out = static_cast<int>(i);
-  } else if (v.is_number()) out = v.get<float>();
-  else if (v.is_string()) out = v.get<std::string>();
+  } else if (v.is_number()) {
+    float f = 0;
+    if (!jsonFloat(v, f)) return false;
+    out = f;
+  } else if (v.is_string()) out = v.get<std::string>();
   else return false;
   return true;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Template.h"
 
 namespace eng {
@@ -91,12 +92,10 @@ std::optional<std::string> readText(std::string_view relative, std::string& erro
 }
 
 std::optional<nlohmann::json> parseText(const std::string& text, std::string_view relative, std::string& error) {
-  try {
-    return nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = Resources::displayName(relative) + ": bad JSON: " + e.what();
-    return std::nullopt;
-  }
+  LoadContext ctx(Resources::displayName(relative));
+  auto doc = parseJsonText(text, ctx);
+  if (!doc) error = ctx.error();
+  return doc;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/NodeBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -13,7 +14,7 @@ namespace eng {
 
 namespace {
 // Builds every root of a scene file detached, then resolves the file's references.
-bool buildScene(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
+bool buildSceneUnguarded(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
   if (!doc.is_object()) return failKind(ctx, "a scene object {\"objects\": [...]}", doc);
   for (auto& [key, v] : doc.items())
     if (key != "objects") return ctx.fail("unknown key \"" + key + "\" of a scene (use objects)");
@@ -32,6 +33,23 @@ bool buildScene(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::un
   return ctx.resolveAll();
 }
 
+bool buildScene(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
+  const bool ok = readGuarded(ctx, [&] { return buildSceneUnguarded(doc, ctx, roots); });
+  if (!ok) roots.clear();
+  return ok;
+}
+
+// Builds a template file's tree as `Instantiate` would, for checking it.
+std::unique_ptr<GameObject> buildTemplateNode(const nlohmann::json& doc, LoadContext& ctx) {
+  std::unique_ptr<GameObject> root;
+  readGuarded(ctx, [&] {
+    NodeBuilder builder(ctx);
+    root = builder.build(doc);
+    return root != nullptr;
+  });
+  return ctx.failed() ? nullptr : std::move(root);
+}
+
 std::string sceneFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
 }  // namespace
 
@@ -40,7 +58,7 @@ std::vector<std::string> SceneLoader::readBuildIndex(std::string& error) {
   if (!doc) return {};
   std::vector<std::string> names;
   LoadContext ctx(Resources::displayName("scenes/index.json"));
-  if (!FieldCodec<std::vector<std::string>>::read(names, *doc, ctx)) {
+  if (!readGuarded(ctx, [&] { return FieldCodec<std::vector<std::string>>::read(names, *doc, ctx); })) {
     error = ctx.error();
     return {};
   }
@@ -90,11 +108,10 @@ bool SceneLoader::check(std::string_view relativePath, std::string& error) {
     auto scope = std::make_shared<LoadContext::Scope>();
     scope->isTemplate = true;
     ctx.enter(ctx.file(), scope);
-    NodeBuilder builder(ctx);
-    std::unique_ptr<GameObject> root = builder.build(*doc);
+    std::unique_ptr<GameObject> root = buildTemplateNode(*doc, ctx);
     if (root) {
       scope->roots = {root.get()};
-      ctx.resolveAll();
+      readGuarded(ctx, [&] { return ctx.resolveAll(); });
     }
     if (ctx.failed()) error = ctx.error();
   }
@@ -125,8 +142,13 @@ std::vector<std::string> SceneLoader::checkAll(const std::vector<std::string>& f
 
 GameObject* Instantiate(const Template& tmpl, GameObject* parent) {
   LoadContext ctx(tmpl.file());
-  NodeBuilder builder(ctx);
-  std::unique_ptr<GameObject> root = builder.buildTemplate(tmpl);
+  std::unique_ptr<GameObject> root;
+  readGuarded(ctx, [&] {
+    NodeBuilder builder(ctx);
+    root = builder.buildTemplate(tmpl);
+    return root != nullptr;
+  });
+  if (ctx.failed()) root.reset();
   if (!root) {
     Log::error(ctx.error());
     return nullptr;

@@ -12,7 +12,7 @@ namespace {
 // "Dynamic", "Kinematic", "Static" or their numbers 0, 1, 2.
 bool readBodyType(Rigidbody2D& rb, const nlohmann::json& v, LoadContext& ctx) {
   if (v.is_number_integer()) {
-    const auto n = v.get<int>();
+    const auto n = v.get<std::int64_t>();
     if (n < 0 || n > 2) return ctx.fail("bodyType must be 0, 1 or 2, not " + std::to_string(n));
     rb.bodyType = static_cast<RigidbodyType2D>(n);
     return true;

@@ -18,9 +18,10 @@ class ISDataOption {
   // The option's object. Writing a value of another type than `dataType` is refused (false).
   virtual std::any storeObject() const = 0;
   virtual bool storeObject(const std::any& value) = 0;
-  // The object as JSON text, and back; false (object unchanged) on a text that does not parse.
+  // The object as JSON text, and back; false (object unchanged, the reason in `error`) on a text
+  // that does not parse or does not fit the type.
   virtual std::string ToJson() const = 0;
-  virtual bool FromJson(const std::string& json) = 0;
+  virtual bool FromJson(const std::string& json, std::string& error) = 0;
   // A fresh object made with the type's default constructor.
   virtual void ResetObject() = 0;
 

@@ -87,8 +87,8 @@ void SDataManager::LoadData(ISDataOption& option) {
     option.ResetObject();
     return;
   }
-  if (!option.FromJson(Base64Text::decode(text))) {
-    eng::Log::error("Stored option " + option.name + " is unreadable; using its defaults");
+  if (std::string error; !option.FromJson(Base64Text::decode(text), error)) {
+    eng::Log::error("Stored option " + option.name + ": " + error + "; using its defaults");
     option.ResetObject();
   }
 }

@@ -1,9 +1,12 @@
 #include "framework/shell/GameConfig.h"
 
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/data/JsonText.h"
 #include "sdk/bridge/SdkSettings.h"
 
 namespace {
@@ -60,15 +63,17 @@ bool GameConfig::FromJson(const nlohmann::json& j, std::string& error) {
 GameConfig GameConfig::Load(const std::filesystem::path& file) {
   const auto path = SdkSettings::ResolvePath(file);
   GameConfig config;
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     eng::Log::error("GameConfig: cannot open " + path.string() + "; using default build settings");
     return config;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  eng::LoadContext ctx(path.string());
+  const std::optional<nlohmann::json> j = eng::parseJsonText(text, ctx);
   std::string error;
-  if (j.is_discarded() || !config.FromJson(j, error)) {
-    eng::Log::error("GameConfig: " + path.string() + (j.is_discarded() ? " is not valid JSON" : " is not a JSON object") +
+  if (!j || !config.FromJson(*j, error)) {
+    eng::Log::error("GameConfig: " + (j ? path.string() + ": not a JSON object" : ctx.error()) +
                     "; using default build settings");
     return GameConfig{};
   }

@@ -1,6 +1,7 @@
 #include "sdk/bridge/SdkSettings.h"
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonText.h"
 #include "engine/data/Resources.h"
 #include "sdk/bridge/SdkStatics.h"
 
@@ -84,12 +86,19 @@ const SdkSettings& SdkSettings::Current() {
   if (s.failure) throw std::runtime_error(*s.failure);
   const auto path = ResolvePath(s.file);
   try {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open the file");
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, true, true);
-    s.loaded = std::make_unique<SdkSettings>(parse(j));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path.string() + ": cannot open the file");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    eng::LoadContext ctx(path.string());
+    auto j = eng::parseJsonText(text, ctx);
+    if (!j) throw std::runtime_error(ctx.error());
+    try {
+      s.loaded = std::make_unique<SdkSettings>(parse(*j));
+    } catch (const std::exception& e) {
+      throw std::runtime_error(path.string() + ": " + eng::jsonErrorText(e));
+    }
   } catch (const std::exception& e) {
-    s.failure = "SDK settings " + path.string() + ": " + e.what();
+    s.failure = std::string("SDK settings ") + e.what();
     throw std::runtime_error(*s.failure);
   }
   return *s.loaded;

@@ -303,8 +303,14 @@ IdleFloat IdleFloat::load(std::string_view key, IdleFloat def) {
   if (!eng::Prefs::HasKey(k + "d")) return def;
   const float sd = eng::Prefs::GetFloat(k + "d");
   const int sm = eng::Prefs::GetInt(k + "m", 0);
-  if (!std::isfinite(sd) || sm > kMaxExponent)
-    eng::Log::warning("IdleFloat: stored amount \"" + k + "\" is damaged");
+  // What the normal form's exponent would be: past the 16-bit range the amount is no amount the
+  // game ever saved (it would read as the largest one there is).
+  long long top = sm;
+  for (double mag = std::fabs(static_cast<double>(sd)); mag >= 1000.0 && top <= kMaxExponent; mag /= 1000.0) ++top;
+  if (!std::isfinite(sd) || top > kMaxExponent || sm < -kMaxExponent - 1) {
+    eng::Log::error("IdleFloat: stored amount \"" + k + "\" is damaged; using its default " + def.ToString());
+    return def;
+  }
   IdleFloat v;
   v.d = sd;
   v.m = 0;

@@ -115,7 +115,8 @@ class IdleFloat {
 
   // Stored as float key+"d" and int key+"m"; nothing is flushed.
   static void save(IdleFloat value, std::string_view key);
-  // The default unchanged when key+"d" was never stored; a damaged value saturates (logged).
+  // The default unchanged when key+"d" was never stored, or when the stored pair is damaged (a
+  // mantissa that is not finite, an exponent past the 16-bit range): one error line names the key.
   static IdleFloat load(std::string_view key, IdleFloat def);
   static void deleteKey(std::string_view key);
 

@@ -223,7 +223,13 @@ int SettingsStore::load() {
         continue;
       }
     } else if (kind == KindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-      loaded.emplace(std::move(key), Value(static_cast<float>(sqlite3_column_double(sel, 2))));
+      // A double past the float range converts undefinedly; it reads as an infinity, which every
+      // reader of a stored amount treats as damaged.
+      const double d = sqlite3_column_double(sel, 2);
+      const float f = std::fabs(d) <= std::numeric_limits<float>::max()
+                          ? static_cast<float>(d)
+                          : std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(d > 0 ? 1 : -1));
+      loaded.emplace(std::move(key), Value(f));
       continue;
     } else if (kind == KindFloat && type == SQLITE_NULL) {
       // SQLite stores a NaN as NULL.

@@ -247,18 +247,38 @@ TEST_F(IdleFloatStore, SavesLoadsAndDeletesThePair) {
   expectValue(IdleFloat::load("y", IdleFloat(0.0f)), 0.119f, 0, "negative exponent");
 }
 
-TEST_F(IdleFloatStore, DamagedStoredAmountsSaturateWithALogLine) {
+TEST_F(IdleFloatStore, DamagedStoredAmountsLoadAsTheDefaultWithOneErrorNamingTheKey) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* key;
+    float d;
+    int m;
+  } cases[] = {
+      {"walletcash", std::numeric_limits<float>::quiet_NaN(), 3},
+      {"walletprestige", inf, 0},
+      {"walletcashGold", -inf, 2},
+      {"GOODincome3", 5.0f, 70000},
+      {"BADincome0", 5.0f, -70000},
+      {"PRESTIGEincome1", 999.0f, 32767 + 1},
+      {"GOODincome9", 3e38f, 32767 - 5},  // normalises past the range
+  };
   eng::Log::setConsole(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string k = c.key;
+    eng::Prefs::SetFloat(k + "d", c.d);
+    eng::Prefs::SetInt(k + "m", c.m);
+    eng::LogCapture log;
+    expectValue(IdleFloat::load(k, F(42.0f, 1)), 42.0f, 1, c.key);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("\"" + k + "\"")) << log.lines()[0].message;
+  }
+  // The largest amount itself is an amount a game may reach and save.
+  IdleFloat::save(IdleFloat::largest(), "top");
   eng::LogCapture log;
-  eng::Prefs::SetFloat("gd", std::numeric_limits<float>::infinity());
-  eng::Prefs::SetInt("gm", 3);
-  const IdleFloat v = IdleFloat::load("g", IdleFloat(1.0f));
-  EXPECT_EQ(v.m, IdleFloat::largest().m);
-  eng::Prefs::SetFloat("hd", 5.0f);
-  eng::Prefs::SetInt("hm", 70000);
-  EXPECT_EQ(IdleFloat::load("h", IdleFloat(1.0f)).m, IdleFloat::largest().m);
-  EXPECT_TRUE(log.contains("\"g\""));
-  EXPECT_TRUE(log.contains("\"h\""));
+  EXPECT_EQ(IdleFloat::load("top", F(1.0f, 0)).m, IdleFloat::largest().m);
+  EXPECT_EQ(log.lines().size(), 0u);
   eng::Log::setConsole(true);
 }
 

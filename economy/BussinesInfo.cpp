@@ -10,6 +10,7 @@
 #include "economy/PrestigeObject.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "world/TextWidthMover.h"
@@ -49,7 +50,7 @@ void BussinesInfo::onDestroy() {
 }
 
 void BussinesInfo::setBar(eng::Text* text, eng::Image* image, float f) {
-  if (text) text->text = std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(f) * 100.0))) + "%";
+  if (text) text->text = std::to_string(eng::saturatingCast<long long>(std::nearbyint(static_cast<double>(f) * 100.0))) + "%";
   if (image) image->fillAmount = f;
 }
 

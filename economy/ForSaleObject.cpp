@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,6 +85,15 @@ void ForSaleObject::Init() {
     if (eng::Image* bg = iconBg.get()) bg->color = tables.getIconBackgroundColor(bussinesType, bussinesNumber);
   }
   refreshInfo();
+}
+
+int ForSaleObject::storedLevel(const std::string& key) {
+  const int stored = eng::Prefs::GetInt(key, 0);
+  const int level = std::clamp(stored, 0, kLadderCap);
+  if (level != stored)
+    eng::Log::error("ForSaleObject: stored level " + key + " is " + std::to_string(stored) + ", outside 0 to " +
+                    std::to_string(kLadderCap) + "; using " + std::to_string(level));
+  return level;
 }
 
 void ForSaleObject::buildLadder() {

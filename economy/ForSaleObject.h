@@ -114,6 +114,8 @@ class ForSaleObject : public eng::Component {
   // Longest ladder built, whatever the tables say (a multiplier barely above 1 would otherwise
   // take all memory).
   static constexpr int kLadderCap = 200000;
+  // The level stored under `key`, within 0 to kLadderCap (a level outside is logged and clamped).
+  static int storedLevel(const std::string& key);
 
  protected:
   bool isIncomeRow() const { return bussinesType != BussinesType::PRESTIGE; }

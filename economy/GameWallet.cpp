@@ -71,7 +71,7 @@ void GameWallet::load() {
   std::int64_t tokens = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), tokens);
   if (ec != std::errc() || ptr != text.data() + text.size()) {
-    eng::Log::warning("GameWallet: stored tokens \"" + text + "\" are not a whole number; using 0");
+    eng::Log::warning("GameWallet: stored tokens \"" + eng::Log::excerpt(text) + "\" are not a whole number; using 0");
     tokens = 0;
   }
   totalTokens(tokens);

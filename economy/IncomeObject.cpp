@@ -11,6 +11,7 @@
 #include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Image.h"
@@ -81,11 +82,7 @@ void IncomeObject::load() {
     buffor = 0;
   }
   haveManager = eng::Prefs::GetInt(managerKey, 0) != 0;
-  level = eng::Prefs::GetInt(saveKey, 0);
-  if (level < 0) {
-    eng::Log::error("IncomeObject: stored level " + saveKey + " is negative; using 0");
-    level = 0;
-  }
+  level = storedLevel(saveKey);
   const IdleFloat base = ConstantReceiver::tables().getBaseIncome(bussinesType, bussinesNumber);
   incomePerLevel = IdleFloat::load(incomeKey, base * PendingPieces::shares());
   income = incomePerLevel * level;
@@ -95,6 +92,10 @@ void IncomeObject::load() {
     speed = tableSpeed();
   }
   gathered = eng::Prefs::GetInt(gatherKey, 0);
+  if (gathered < 0) {
+    eng::Log::error("IncomeObject: stored gather count " + gatherKey + " is negative; using 0");
+    gathered = 0;
+  }
   checkContinuous();
   refreshInfo();
 }
@@ -186,12 +187,12 @@ void IncomeObject::setTimer(int seconds) {
 void IncomeObject::collectCoin() {
   if (!waitOnHarvest) return;
   buffor = 0;
-  gathered += 1;
+  if (gathered < std::numeric_limits<int>::max()) gathered += 1;  // a count saturates, never wraps
   GameWallet::totalGold(GameWallet::tg + income);
   waitOnHarvest = false;
   if (eng::Image* bar = bufforText.get()) bar->color = normalColor;
   setBuffor();
-  setTimer(static_cast<int>(std::trunc(speed - buffor)));
+  setTimer(eng::saturatingCast<int>(std::trunc(speed - buffor)));
   refreshInfo();
   if (CoinIndicator* coins = CoinIndicator::Instance) coins->pop();
   if (SoundsManager* sounds = SoundsManager::Instance) sounds->play(SoundsManager::ClipsTypes::CASH_WITHDRAW);

@@ -25,11 +25,7 @@ void PrestigeObject::Init() {
 }
 
 void PrestigeObject::load() {
-  level = eng::Prefs::GetInt(saveKey, 0);
-  if (level < 0) {
-    eng::Log::error("PrestigeObject: stored level " + saveKey + " is negative; using 0");
-    level = 0;
-  }
+  level = storedLevel(saveKey);
   incomePerLevel = IdleFloat::load(incomeKey, ConstantReceiver::tables().getBaseIncome(bussinesType, bussinesNumber));
   income = incomePerLevel * level;
   refreshInfo();

@@ -97,10 +97,26 @@ void SDateManager::CheckInit() {
     eng::Log::error("Stored game time record \"" + SaveKey + "\" is unreadable; starting from defaults");
     loaded = GameTimeData{};
   }
-  _data = loaded;
+  _data = InRange(loaded);
   if (_data.createTime == 0) _data.createTime = Util::localTimeStamp();
   _lastSaveTime = _data.time;
   _nextNewDay = GetNextNewDayWithLocalTime(_data.time);
+}
+
+SDateManager::GameTimeData SDateManager::InRange(const GameTimeData& d) {
+  // Times the clock can show; anything else would overflow the day and offline sums.
+  const auto latest = static_cast<std::int64_t>(eng::DeviceClock::kLatestUtc);
+  GameTimeData out = d;
+  if (out.time < kMinValidTime || out.time > latest) out.time = GameTimeData{}.time;
+  out.createTime = std::clamp<std::int64_t>(out.createTime, 0, latest);
+  out.playTime = std::clamp<std::int64_t>(out.playTime, 0, latest);
+  out.loginTime = std::clamp<std::int64_t>(out.loginTime, 0, latest);
+  if (out.time != d.time || out.createTime != d.createTime || out.playTime != d.playTime ||
+      out.loginTime != d.loginTime)
+    eng::Log::error("Stored game time record \"" + SaveKey + "\" holds times out of range (" +
+                    std::to_string(d.time) + "," + std::to_string(d.createTime) + "," + std::to_string(d.playTime) +
+                    "," + std::to_string(d.loginTime) + "); brought into range");
+  return out;
 }
 
 void SDateManager::Update() {
@@ -113,7 +129,7 @@ void SDateManager::Update() {
 
 void SDateManager::OnSecondTick() {
   if (_requestTimeOk && _curTime != 0) {
-    _data.playTime += 1;
+    if (_data.playTime < static_cast<std::int64_t>(eng::DeviceClock::kLatestUtc)) _data.playTime += 1;
     SetCurrentTime(_curTime + 1);
   }
   _requestPassTime += 1;
@@ -165,7 +181,7 @@ void SDateManager::OnTimeResponse(std::int64_t t) {
 }
 
 void SDateManager::SetCurrentTime(std::int64_t t) {
-  if (t < kMinValidTime) return;
+  if (t < kMinValidTime || t > static_cast<std::int64_t>(eng::DeviceClock::kLatestUtc)) return;
   if (_curTime != 0 && t < _curTime) return;
   if (_data.time == kMinValidTime) _lastSaveTime = t;
   if (_data.createTime == 0) _data.createTime = _data.time;

@@ -19,6 +19,9 @@ class SDateManager {
 
   // Answers before this moment (2019-04-12 20:13:20 UTC) are not real times.
   static constexpr std::int64_t kMinValidTime = 1555100000;
+  // The record with every time the clock cannot show replaced (time) or clamped (the others),
+  // logged once.
+  static GameTimeData InRange(const GameTimeData& d);
   static inline const std::string SaveKey = "S_GameTimeData";
 
   static SDateManager& instance();

@@ -208,6 +208,35 @@ TEST_F(IncomeObjectTest, DamagedStoredValuesFallBackToTheTable) {
   EXPECT_GE(log.count(eng::LogLevel::Error), 3);
 }
 
+TEST_F(IncomeObjectTest, StoredIntegersOutOfRangeAreClampedAndCountsSaturate) {
+  const struct {
+    int level, gathered;
+    int wantLevel, wantGathered, errors;
+  } cases[] = {
+      {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), ForSaleObject::kLadderCap,
+       std::numeric_limits<int>::max(), 1},
+      {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), 0, 0, 2},
+  };
+  int n = 4;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    store(n, 0, 2, 1);
+    eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), c.level);
+    eng::Prefs::SetInt("GOODgatherKey" + std::to_string(n), c.gathered);
+    eng::LogCapture log;
+    IncomeObject* row = makeRow(n++);
+    EXPECT_EQ(row->level, c.wantLevel);
+    EXPECT_EQ(row->gathered, c.wantGathered);
+    EXPECT_EQ(log.count(eng::LogLevel::Error), c.errors);
+    EXPECT_TRUE(log.contains("GOODincomeObject")) << log.lines()[0].message;
+    if (c.wantLevel == 0) continue;
+    run(1.2f);
+    ASSERT_TRUE(row->waitOnHarvest);
+    row->collectCoin();  // the count holds at its top, never wraps
+    EXPECT_EQ(row->gathered, std::numeric_limits<int>::max());
+  }
+}
+
 TEST_F(IncomeObjectTest, HiringAManagerPaysTheWaitingCycleAndGoesContinuousWhenFast) {
   store(0, 2, 3, 0.5f);
   IncomeObject* row = makeRow(0, true);

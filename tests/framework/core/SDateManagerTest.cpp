@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +167,44 @@ TEST_F(SDateManagerTest, StoredRecordLoadsAtStartAndABadOneFallsBackToDefaults) 
     EXPECT_NE(SDateManager::instance().data().createTime, 0) << bad;
     EXPECT_EQ(log.count(eng::LogLevel::Error), 1) << bad;
   }
+}
+
+TEST_F(SDateManagerTest, RecordHoldingTheIntegerLimitsIsBroughtIntoRangeAndRuns) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  const auto latest = static_cast<std::int64_t>(eng::DeviceClock::kLatestUtc);
+  const struct {
+    SDateManager::GameTimeData stored;
+    SDateManager::GameTimeData loaded;
+  } cases[] = {
+      {{kMax, kMax, kMax, kMax}, {SDateManager::kMinValidTime, latest, latest, latest}},
+      {{kMin, kMin, kMin, kMin}, {SDateManager::kMinValidTime, 0, 0, 0}},
+      {{1'700'000'000, kMin, kMax, 5}, {1'700'000'000, 0, latest, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SDateManager::EncodeRecord(c.stored));
+    engine.reset();
+    engine = std::make_unique<eng::Engine>();
+    eng::Prefs::SetString(SDateManager::SaveKey, SDateManager::EncodeRecord(c.stored));
+    eng::LogCapture log;
+    SDateManager& dm = SDateManager::instance();
+    dm.CheckInit();
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
+    EXPECT_EQ(dm.data().time, c.loaded.time);
+    if (c.loaded.createTime != 0) {
+      EXPECT_EQ(dm.data().createTime, c.loaded.createTime);
+    }
+    EXPECT_EQ(dm.data().playTime, c.loaded.playTime);
+    EXPECT_EQ(dm.data().loginTime, c.loaded.loginTime);
+    // The first frames and seconds run on it without overflowing (the sanitizer would stop here).
+    dm.OnTimeResponse(kJan1);
+    for (int i = 0; i < 3; ++i) dm.OnSecondTick();
+    EXPECT_EQ(dm.curTime(), kJan1 + 3);
+    EXPECT_LE(dm.data().playTime, latest);
+  }
+  // An answer past the clock's range is no time.
+  SDateManager::instance().OnTimeResponse(kMax);
+  EXPECT_EQ(SDateManager::instance().curTime(), kJan1 + 3);
 }
 
 TEST_F(SDateManagerTest, OfflineTimeOfTenSecondsSavesAtOnce) {

@@ -76,7 +76,9 @@ bool App::start(std::string& error) {
   std::error_code ec;
   const auto dir = dataDir(options_);
   std::filesystem::create_directories(dir, ec);
-  if (ec || !Prefs::open(dir))
+  if (ec)
+    Log::error("App: cannot create the data folder " + dir.string() + ": " + ec.message());
+  else if (!Prefs::open(dir))
     Log::warning("App: the settings store in " + dir.string() + " could not be opened; settings last this run only");
 
   if (hooks_.setup) hooks_.setup(*engine_);

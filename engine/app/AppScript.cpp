@@ -2,12 +2,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/Time.h"
 
 namespace eng {
 
 namespace {
+// The clock's whole range: no move of it is longer.
+constexpr double kMaxClockMove = DeviceClock::kLatestUtc - DeviceClock::kEarliestUtc;
+// Screen points far outside any screen; past them a point is a typo (and past a float, undefined).
+constexpr double kMaxPoint = 1e6;
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -55,6 +63,8 @@ bool AppScript::parse(std::string_view text, std::vector<ScriptCommand>& out, st
     if (name == "tap") {
       double x = 0, y = 0;
       if (args.size() == 2 && parseNumber(args[0], x) && parseNumber(args[1], y)) {
+        if (std::fabs(x) > kMaxPoint || std::fabs(y) > kMaxPoint)
+          return fail("tap point " + std::string(args[0]) + " " + std::string(args[1]) + " is far outside the screen");
         c.kind = ScriptCommand::Kind::TapPoint;
         c.x = static_cast<float>(x);
         c.y = static_cast<float>(y);
@@ -91,6 +101,10 @@ bool AppScript::parse(std::string_view text, std::vector<ScriptCommand>& out, st
       }
       if (!parseNumber(v, c.seconds)) return fail("clock needs a signed number of seconds, e.g. clock +3600");
       c.seconds *= unit;
+      // Checked with the unit applied: "+1e306d" is a fine number but no move of a clock.
+      if (!(std::fabs(c.seconds) <= kMaxClockMove))
+        return fail("clock moves at most " + std::to_string(static_cast<long long>(kMaxClockMove)) +
+                    " seconds (the clock's whole range), not " + std::string(args[0]));
       c.kind = ScriptCommand::Kind::Clock;
     } else if (name == "pause" || name == "resume" || name == "quit") {
       if (!args.empty()) return fail(std::string(name) + " takes no argument");
@@ -107,6 +121,11 @@ bool AppScript::parse(std::string_view text, std::vector<ScriptCommand>& out, st
 }
 
 bool AppScript::load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error) {
+  // A folder opens as a stream that reads nothing, which would run as an empty script.
+  if (std::error_code ec; std::filesystem::is_directory(file, ec)) {
+    error = file + ": is a folder, not a script";
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file + ": cannot be read";

@@ -21,7 +21,8 @@ class AppScript {
  public:
   // False with "line N: reason" in `error` at the first bad line; `out` holds nothing then.
   static bool parse(std::string_view text, std::vector<ScriptCommand>& out, std::string& error);
-  // Reads and parses a file; errors read "FILE:N: reason" or "FILE: cannot be read".
+  // Reads and parses a file; errors read "FILE:N: reason", "FILE: cannot be read" or, for a
+  // folder, "FILE: is a folder, not a script".
   static bool load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error);
 };
 

@@ -64,6 +64,14 @@ void Log::write(LogLevel level, std::string_view message) {
   for (auto& hook : hooks) hook(line);
 }
 
+std::string Log::excerpt(std::string_view value, std::size_t limit) {
+  if (value.size() <= limit) return std::string(value);
+  std::size_t cut = limit;
+  // Not inside a UTF-8 sequence: back up over continuation bytes.
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(value.substr(0, cut)) + "... (" + std::to_string(value.size()) + " bytes)";
+}
+
 void Log::info(std::string_view m) { write(LogLevel::Info, m); }
 void Log::warning(std::string_view m) { write(LogLevel::Warning, m); }
 void Log::error(std::string_view m) { write(LogLevel::Error, m); }

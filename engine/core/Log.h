@@ -37,6 +37,10 @@ class Log {
   // Console echo (stderr); on by default, tests may turn it off to keep output short.
   static void setConsole(bool on);
 
+  // A value from outside (a stored setting, a reply) as a log line may echo it: at most
+  // `limit` bytes, cut on a character boundary, with "..." and the full length when cut.
+  static std::string excerpt(std::string_view value, std::size_t limit = 200);
+
   // Restores the stack-trace defaults (engine reset between tests); hooks stay.
   static void reset();
 };

@@ -2,8 +2,24 @@
 // Small value types shared by every engine module: vectors, colours and rectangles.
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 namespace eng {
+
+// A floating value as the integer type I, clamped to I's range (NaN gives 0): a plain
+// conversion of a value out of range is undefined. Truncates toward zero like a cast.
+template <class I, class F>
+constexpr I saturatingCast(F v) {
+  static_assert(std::is_integral_v<I> && std::is_floating_point_v<F>);
+  if (!(v == v)) return 0;
+  // The limits as F: max() of a 64-bit type rounds up to 2^63, itself out of range.
+  constexpr F lo = static_cast<F>(std::numeric_limits<I>::min());
+  constexpr F hi = static_cast<F>(std::numeric_limits<I>::max());
+  if (v <= lo) return std::numeric_limits<I>::min();
+  if (v >= hi) return std::numeric_limits<I>::max();
+  return static_cast<I>(v);
+}
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -1,13 +1,25 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+
+#include "engine/core/Math.h"
 
 namespace eng {
 namespace {
 bool g_virtual = false;
 double g_virtualNow = 0;
 double g_offset = 0;
+
+double clampUtc(double t) { return std::clamp(t, DeviceClock::kEarliestUtc, DeviceClock::kLatestUtc); }
+
+// Calendar conversions take only seconds the clock can show.
+std::time_t toTimeT(std::int64_t unixSeconds) {
+  return static_cast<std::time_t>(std::clamp<std::int64_t>(unixSeconds, static_cast<std::int64_t>(DeviceClock::kEarliestUtc),
+                                                           static_cast<std::int64_t>(DeviceClock::kLatestUtc)));
+}
 
 double systemNow() {
   using namespace std::chrono;
@@ -46,13 +58,13 @@ void Time::reset() {
   frames_ = 0;
 }
 
-double DeviceClock::nowUtc() { return (g_virtual ? g_virtualNow : systemNow()) + g_offset; }
-std::int64_t DeviceClock::nowUtcMillis() { return static_cast<std::int64_t>(nowUtc() * 1000.0); }
+double DeviceClock::nowUtc() { return clampUtc((g_virtual ? g_virtualNow : systemNow()) + g_offset); }
+std::int64_t DeviceClock::nowUtcMillis() { return saturatingCast<std::int64_t>(std::floor(nowUtc() * 1000.0)); }
 
-LocalDateTime DeviceClock::localNow() { return toLocal(static_cast<std::int64_t>(nowUtc())); }
+LocalDateTime DeviceClock::localNow() { return toLocal(saturatingCast<std::int64_t>(std::floor(nowUtc()))); }
 
 LocalDateTime DeviceClock::toLocal(std::int64_t unixSeconds) {
-  std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::time_t t = toTimeT(unixSeconds);
   std::tm tm{};
   tzset();
   localtime_r(&t, &tm);
@@ -60,7 +72,7 @@ LocalDateTime DeviceClock::toLocal(std::int64_t unixSeconds) {
 }
 
 LocalDateTime DeviceClock::toUtc(std::int64_t unixSeconds) {
-  std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::time_t t = toTimeT(unixSeconds);
   std::tm tm{};
   gmtime_r(&t, &tm);
   return fromTm(tm);
@@ -80,7 +92,7 @@ std::int64_t DeviceClock::fromUtc(const LocalDateTime& t) {
 
 void DeviceClock::useVirtual(double startUtc) {
   g_virtual = true;
-  g_virtualNow = startUtc;
+  g_virtualNow = std::isfinite(startUtc) ? clampUtc(startUtc) : 0;
   g_offset = 0;
 }
 
@@ -90,12 +102,19 @@ void DeviceClock::useReal() {
 }
 
 bool DeviceClock::isVirtual() { return g_virtual; }
-void DeviceClock::advance(double seconds) { g_offset += seconds; }
-void DeviceClock::set(double utc) { g_offset += utc - nowUtc(); }
+void DeviceClock::advance(double seconds) {
+  if (!std::isfinite(seconds)) return;
+  // Moves past the clock's ends stop there, so a later move back starts from the end.
+  const double base = g_virtual ? g_virtualNow : systemNow();
+  g_offset = clampUtc(base + g_offset + seconds) - base;
+}
+void DeviceClock::set(double utc) {
+  if (std::isfinite(utc)) advance(clampUtc(utc) - nowUtc());
+}
 void DeviceClock::reset() { useReal(); }
 
 void DeviceClock::onFrame(float unscaledDelta) {
-  if (g_virtual) g_virtualNow += unscaledDelta;
+  if (g_virtual) g_virtualNow = clampUtc(g_virtualNow + unscaledDelta);
 }
 
 }  // namespace eng

@@ -43,6 +43,11 @@ struct LocalDateTime {
 
 class DeviceClock {
  public:
+  // The clock's range, 0001-01-01 to 9999-12-31 (UTC): moves past it stop at its ends, so every
+  // time read from it converts to calendar dates and integers safely.
+  static constexpr double kEarliestUtc = -62135596800.0;
+  static constexpr double kLatestUtc = 253402300799.0;
+
   static double nowUtc();                 // Unix seconds, with fractions
   static std::int64_t nowUtcMillis();
   static LocalDateTime localNow();        // in the process's time zone (TZ)
@@ -54,7 +59,7 @@ class DeviceClock {
   static void useVirtual(double startUtc);  // freeze at startUtc; frames advance it
   static void useReal();
   static bool isVirtual();
-  static void advance(double seconds);      // move the clock (both modes)
+  static void advance(double seconds);      // move the clock (both modes); not a number: no move
   static void set(double utc);              // move the clock so that now is utc
 
   static void reset();                      // real mode, no offset

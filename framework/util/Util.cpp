@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/util/DemangledName.h"
@@ -180,11 +181,11 @@ void Util::Reset() {
 // --- time ----------------------------------------------------------------------------------------
 
 std::int64_t Util::localTimeStamp() {
-  return static_cast<std::int64_t>(std::floor(eng::DeviceClock::nowUtc()));
+  return eng::saturatingCast<std::int64_t>(std::floor(eng::DeviceClock::nowUtc()));
 }
 
 std::int64_t Util::localTimeStampMill() {
-  return static_cast<std::int64_t>(std::floor(eng::DeviceClock::nowUtc() * 1000.0));
+  return eng::DeviceClock::nowUtcMillis();
 }
 
 std::int64_t Util::DateToTimeStamp(const eng::LocalDateTime& localDate) {

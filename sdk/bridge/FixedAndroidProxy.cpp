@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -152,14 +153,16 @@ std::string FixedAndroidProxy::GetString(const std::string& key, int, const std:
 }
 
 std::int64_t FixedAndroidProxy::GetLong(const std::string& key, int, const std::string&) {
-  if (key == SdkConst::AB_NTP_TIME) return static_cast<std::int64_t>(std::floor(eng::DeviceClock::nowUtc() * 1000.0));
+  if (key == SdkConst::AB_NTP_TIME) return eng::DeviceClock::nowUtcMillis();
   return SdkConst::DEFAULT_LONG;
 }
 
 float FixedAndroidProxy::GetFloat(const std::string& key, int, const std::string& strValue) {
   if (key == SdkConst::AB_FLOAT_VALUE) {
     const ojson* v = testValue(testJson(), strValue);
-    if (v && v->is_number()) return v->get<float>();
+    // A number past the float range answers as no value rather than converting undefinedly.
+    if (v && v->is_number() && std::fabs(v->get<double>()) <= std::numeric_limits<float>::max())
+      return static_cast<float>(v->get<double>());
   }
   return SdkConst::DEFAULT_FLOAT;
 }

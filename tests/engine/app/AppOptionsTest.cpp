@@ -105,6 +105,11 @@ TEST(AppScript, BadLineNamesItsNumber) {
       {"frames 0", "line 1: frames needs a whole number of frames (1 or more)"},
       {"frames 2.5", "line 1: frames needs a whole number of frames (1 or more)"},
       {"clock later", "line 1: clock needs a signed number of seconds, e.g. clock +3600"},
+      // Checked after the unit: each is a finite number, but no move of the clock.
+      {"clock +1e308d", "line 1: clock moves at most 315537897599 seconds (the clock's whole range), not +1e308d"},
+      {"clock +1e300", "line 1: clock moves at most 315537897599 seconds (the clock's whole range), not +1e300"},
+      {"clock -4e9d", "line 1: clock moves at most 315537897599 seconds (the clock's whole range), not -4e9d"},
+      {"tap 1e300 5", "line 1: tap point 1e300 5 is far outside the screen"},
       {"key", "line 1: key needs one key name"},
       {"screenshot a b", "line 1: screenshot needs one file"},
       {"quit now", "line 1: quit takes no argument"},
@@ -129,6 +134,8 @@ TEST(AppScript, LoadNamesTheFile) {
   EXPECT_EQ(error, file + ":2: unknown command \"fly\"");
   EXPECT_FALSE(eng::AppScript::load(file + ".none", cmds, error));
   EXPECT_EQ(error, file + ".none: cannot be read");
+  EXPECT_FALSE(eng::AppScript::load(dir.str(), cmds, error));
+  EXPECT_EQ(error, dir.str() + ": is a folder, not a script");
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(IncomeObjectTest, StoredIntegersOutOfRangeAreClampedAndCountsSaturate) {
     IncomeObject* row = makeRow(n++);
     EXPECT_EQ(row->level, c.wantLevel);
     EXPECT_EQ(row->gathered, c.wantGathered);
-    EXPECT_EQ(log.count(eng::LogLevel::Error), c.errors);
+    EXPECT_EQ(log.countContaining(": stored "), c.errors);
     EXPECT_TRUE(log.contains("GOODincomeObject")) << log.lines()[0].message;
     if (c.wantLevel == 0) continue;
     run(1.2f);

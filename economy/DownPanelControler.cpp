@@ -67,9 +67,10 @@ void DownPanelControler::start() {
     setContentHeight(t, kStartRowH);
   }
   // A scene reload keeps the static; a new start reads the list that was open when play stopped.
-  int open = curPanel != kNoPanel ? curPanel : eng::Prefs::GetInt(kOpenPanelKey, togD);
-  if (open < togD || open >= togD + kLists) open = togD;
-  if (open >= 0 && static_cast<std::size_t>(open) < startToggles.size())
+  // A new game, or a list the player closed, opens nothing.
+  const int open = curPanel != kNoPanel ? curPanel : eng::Prefs::GetInt(kOpenPanelKey, kNoPanel);
+  if (open < togD || open >= togD + kLists) return;
+  if (static_cast<std::size_t>(open) < startToggles.size())
     if (eng::Toggle* tg = startToggles[static_cast<std::size_t>(open)].get()) {
       if (tg->isOn()) tg->setIsOnWithoutNotify(false);  // so switching it on is a change
       tg->setIsOn(true);
@@ -107,6 +108,9 @@ void DownPanelControler::onToggleChange(bool active, int nr) {
     }
   } else {
     curPanel = kNoPanel;
+    // Closed by the player: the next start opens nothing. A switch to another list stores that
+    // list in the same frame, so only the panel the key names clears it.
+    if (eng::Prefs::GetInt(kOpenPanelKey, kNoPanel) == nr) eng::Prefs::DeleteKey(kOpenPanelKey);
   }
   if (sameFrame) {
     for (int k = 0; k < static_cast<int>(pm.size()); ++k)

@@ -18,7 +18,7 @@ class DownPanelControler : public eng::Component {
   static inline int togD = 2;      // the GOOD list's panel; BAD is 3, PRESTIGE 4
   static inline int curPanel = 6;  // the open bottom panel; 6 = none. Survives a scene reload.
   static constexpr int kNoPanel = 6;
-  // The business list last opened, so a new start shows the list the player left on.
+  // The business list left open, so a new start shows it; cleared when the player closes it.
   static constexpr const char* kOpenPanelKey = "DownPanelOpen";
 
   std::vector<eng::Ref<PanelMover>> pm;  // the bottom panels' movers, by panel number
@@ -26,8 +26,8 @@ class DownPanelControler : public eng::Component {
   bool sameFrame = false;
   float startContentH = 412;
   std::vector<int> unlocked = {0, 0, 0};  // per list, the number of the last revealed row
-  // The tab toggles by panel number. On the first frame the tab of the panel left open before a
-  // scene reload, else the GOOD tab, is switched on, so the game opens on a list.
+  // The tab toggles by panel number. On the first frame the tab of the panel left open (before a
+  // scene reload, or stored when play stopped) is switched on; a new game opens no list.
   std::vector<eng::Ref<eng::Toggle>> startToggles;
 
   // A bottom-panel toggle changed (from the tab's animation component). Two changes in one frame

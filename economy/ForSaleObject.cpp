@@ -232,11 +232,11 @@ void ForSaleObject::checkAvailability() {
     setColor(prestigeText.get(), presOk ? eng::Color::white() : tooMuchColor);
     setInteractable(buyButton.get(), goldOk && presOk);
   } else if (L < N) {
+    // Drawn from the gold every time, not from the button's last state: a row that starts
+    // unaffordable would otherwise keep the template's colour.
     const bool ok = gold >= actualPrice;
-    if (eng::Button* b = buyButton.get(); b && b->interactable != ok) {
-      b->interactable = ok;
-      setColor(prizeText.get(), ok ? eng::Color::white() : tooMuchColor);
-    }
+    setInteractable(buyButton.get(), ok);
+    setColor(prizeText.get(), ok ? eng::Color::white() : tooMuchColor);
   } else {
     setInteractable(buyButton.get(), false);
     setColor(prizeText.get(), tooMuchColor);
@@ -254,10 +254,8 @@ void ForSaleObject::checkAvailabilityBefore() {
     setInteractable(buyButtonBefore.get(), goldOk && presOk);
   } else {
     const bool ok = gold >= actualPrice;
-    if (eng::Button* b = buyButtonBefore.get(); b && b->interactable != ok) {
-      b->interactable = ok;
-      setColor(prizeTextBefore.get(), ok ? eng::Color::white() : tooMuchColor);
-    }
+    setInteractable(buyButtonBefore.get(), ok);
+    setColor(prizeTextBefore.get(), ok ? eng::Color::white() : tooMuchColor);
   }
 }
 

@@ -73,6 +73,12 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
+bool IdleFloat::negativeLess(IdleFloat a, IdleFloat b) {
+  const double sizeA = std::log10(-static_cast<double>(a.d)) + 3.0 * a.m;
+  const double sizeB = std::log10(-static_cast<double>(b.d)) + 3.0 * b.m;
+  return sizeA > sizeB;
+}
+
 IdleFloat IdleFloat::normaliseSlow(float d, int e) {
   IdleFloat r;
   r.d = d;
@@ -92,11 +98,13 @@ void IdleFloat::normaliseInPlace(int e) {
     m = 0;
     return;
   }
-  while (std::fabs(d) >= 1000.0f) {
+  // A negative mantissa (only a subtraction of a larger value makes one) is never scaled: it
+  // keeps the minuend's exponent, so 1 - 2K reads -1999.
+  while (d >= 1000.0f) {
     d /= 1000.0f;
     ++e;
   }
-  while (std::fabs(d) < 1.0f && e > 0) {
+  while (d > 0 && d < 1.0f && e > 0) {
     d *= 1000.0f;
     --e;
   }

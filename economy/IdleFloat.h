@@ -34,8 +34,8 @@ class IdleFloat {
                                                   "quin", "sex", "sep", "oct", "nov"};
 
   constexpr IdleFloat() = default;
-  // Normal form: 1 <= |d| < 1000 above exponent 0; amounts below 1 live at exponent 0; a zero
-  // is always d 0, m 0. A non-finite mantissa or an exponent past the 16-bit range saturates to
+  // Normal form: 1 <= d < 1000 above exponent 0; amounts below 1 live at exponent 0; a zero
+  // is always d 0, m 0; a negative mantissa is never scaled (it keeps its exponent). A non-finite mantissa or an exponent past the 16-bit range saturates to
   // the largest amount (and is logged).
   IdleFloat(float f) : d(f), m(0) { setMulti(0); }  // implicit, like any number
   IdleFloat(float f, int exponent) : d(f), m(0) { setMulti(exponent); }
@@ -124,11 +124,12 @@ class IdleFloat {
   static IdleFloat largest();
 
   static int compare(IdleFloat a, IdleFloat b) { return static_cast<int>(less(b, a)) - static_cast<int>(less(a, b)); }
-  // Values in normal form: of two values of one sign the higher exponent is the larger in size
-  // (the more negative, for negatives); equal exponents or different signs compare mantissas.
+  // Positive values in normal form: the higher exponent is the larger; equal exponents or
+  // different signs compare mantissas. Two negatives (never scaled) compare by size.
   // Written with bit operations, no jumps: the outcome is unpredictable in play.
   static bool less(IdleFloat a, IdleFloat b) {
     const int an = a.d < 0, bn = b.d < 0;
+    if (an & bn) [[unlikely]] return negativeLess(a, b);
     const int byMantissa = (an ^ bn) | (a.m == b.m);
     const int byExponent = (a.m < b.m) ^ an;
     return ((byMantissa & static_cast<int>(a.d < b.d)) | (~byMantissa & byExponent & 1)) != 0;
@@ -145,7 +146,7 @@ class IdleFloat {
   // Builds the normal form of d · 1000^e: the common cases (at most one step up) inline.
   static IdleFloat make(float d, int e) {
     float a = std::fabs(d);
-    if (a >= 1000.0f) {
+    if (d >= 1000.0f) {
       d /= 1000.0f;
       ++e;
       a = std::fabs(d);
@@ -156,6 +157,8 @@ class IdleFloat {
   }
   // Every other case: several steps, zeros, negative exponents, damaged values.
   static IdleFloat normaliseSlow(float d, int e);
+  // a < b for two negative values: the one of larger size is the lower.
+  static bool negativeLess(IdleFloat a, IdleFloat b);
   void normaliseInPlace(int e);
   void saturate(const char* why);
 };

@@ -30,6 +30,27 @@
 #include "world/PanelMover.h"
 #include "world/TextWidthMover.h"
 
+namespace {
+
+// A table of big-number texts: every entry must parse when the scene loads, or the load fails
+// naming the table and the entry's index (the rows would only fall back when they look it up).
+template <class T>
+auto bigNumberTexts(const char* table, std::vector<std::string> T::*list) {
+  return [table, list](T& c, const nlohmann::json& v, eng::LoadContext& ctx) {
+    if (!eng::FieldCodec<std::vector<std::string>>::read(c.*list, v, ctx)) return false;
+    const std::vector<std::string>& texts = c.*list;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      std::string error;
+      if (IdleFloat::tryParse(texts[i], &error)) continue;
+      auto step = ctx.at(i);
+      return ctx.fail(std::string(table) + " table, entry " + std::to_string(i) + ": " + error);
+    }
+    return true;
+  };
+}
+
+}  // namespace
+
 void registerEconomyRows(eng::Registry& registry) {
   registry.add<IncomeObject>("IncomeObject")
       .field("incomeText", &IncomeObject::incomeText)
@@ -69,11 +90,15 @@ void registerEconomyRows(eng::Registry& registry) {
 
   // "type" names the component itself in scene data, so a table's list type is "bussinesType".
   registry.add<BussinesNames>("BussinesNames").field("bussinesType", &BussinesNames::type).field("names", &BussinesNames::names);
-  registry.add<StartPrices>("StartPrices").field("bussinesType", &StartPrices::type).field("prices", &StartPrices::prices);
+  registry.add<StartPrices>("StartPrices")
+      .field("bussinesType", &StartPrices::type)
+      .fieldFn("prices", bigNumberTexts("StartPrices", &StartPrices::prices));
   registry.add<BussinesCostMultiplier>("BussinesCostMultiplier")
       .field("bussinesType", &BussinesCostMultiplier::type)
       .field("multipliers", &BussinesCostMultiplier::multipliers);
-  registry.add<BaseIncome>("BaseIncome").field("bussinesType", &BaseIncome::type).field("incomes", &BaseIncome::incomes);
+  registry.add<BaseIncome>("BaseIncome")
+      .field("bussinesType", &BaseIncome::type)
+      .fieldFn("incomes", bigNumberTexts("BaseIncome", &BaseIncome::incomes));
   registry.add<BussinesSpeed>("BussinesSpeed").field("bussinesType", &BussinesSpeed::type).field("speeds", &BussinesSpeed::speeds);
   registry.add<BussinesDescription>("BussinesDescription")
       .field("bussinesType", &BussinesDescription::type)

@@ -104,7 +104,12 @@ class UsaRun : public ::testing::Test {
 TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   Seen first;
   const std::string row = std::string(kGood) + "Row0/background/";
-  ASSERT_EQ(run("wait 1.2\n"  // the fade from black (no touches meanwhile), the good list slides in
+  ASSERT_EQ(run("wait 1.2
+"  // the fade from black (no touches meanwhile)
+                "tap Canvas/BottomBar/GoodTab
+"
+                "wait 1
+"  // the good list slides in
                 "tap " + row + "beforePack/buyBefore\n"
                 "wait 1.3\n"
                 "tap " + row + "LeftObjects/CollectButton\n"
@@ -130,10 +135,18 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   EXPECT_EQ(second.goodLevel, 1);
   EXPECT_EQ(second.goodGathered, 1);
   EXPECT_FLOAT_EQ(second.gold.toFloat(), 1.0f);
-  // The revealed rows follow from the stored levels; which tab was open is not stored, so a new
-  // start opens the good list.
+  // The revealed rows follow from the stored levels, and the list that was open comes back.
   EXPECT_EQ(second.unlocked, first.unlocked);
   EXPECT_EQ(second.curPanel, 3);  // the evil list that was open when play stopped
+
+  // Closed by the player, the list stays closed after the next start.
+  Seen third;
+  ASSERT_EQ(run("frames 30\ntap Canvas/BottomBar/EvilTab\nwait 1\nquit\n", third), eng::App::kOk);
+  EXPECT_EQ(third.curPanel, 6);
+  Seen fourth;
+  ASSERT_EQ(run("frames 3\nquit\n", fourth), eng::App::kOk);
+  EXPECT_EQ(fourth.curPanel, 6);
+  EXPECT_FALSE(fourth.evilShown);
 }
 
 // A game in progress, as the settings store keeps it: five good businesses, the first managed, the
@@ -150,6 +163,7 @@ TEST_F(UsaRun, ScreenshotShowsAGameInProgress) {
     eng::Prefs::SetFloat("GOODbufforProgressKey2", 3.0f);
     IdleFloat::save(IdleFloat(12.5f, 1), "walletcash");
     IdleFloat::save(IdleFloat(3.0f), "walletprestige");
+    eng::Prefs::SetInt("DownPanelOpen", 2);  // the good list was open
     eng::Prefs::Save();
   }
   const char* out = std::getenv("PG_USA_SCREENSHOT");
@@ -191,6 +205,11 @@ class UsaScene : public pgtest::EngineTest {
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
     frames(1);
     ASSERT_NE(ScrollObjectsManager::Instance, nullptr);
+  }
+  // Opens a list as its tab does (a new game opens none).
+  void openList(const char* tab) {
+    engine->find(std::string("Canvas/BottomBar/") + tab)->getComponent<eng::Toggle>()->setIsOn(true);
+    frames(60);  // the list slides in
   }
   ScrollObjectsManager& grid() { return *ScrollObjectsManager::Instance; }
   IncomeObject& good(int n) { return *grid().incomeObjects[0][n]; }
@@ -238,6 +257,7 @@ TEST_F(UsaScene, TheFirstGoodBusinessIsAffordableAtOnceAndRowsRevealOneByOne) {
 
 TEST_F(UsaScene, AutosaveWritesTheRowsAt19SecondsThenEvery29) {
   load();
+  openList("GoodTab");
   press(std::string(kGood) + "Row0/background/beforePack/buyBefore");
   ASSERT_EQ(good(0).level, 1);
   until(18.9);
@@ -263,7 +283,9 @@ TEST_F(UsaScene, SwitchingTabsSwitchesPanelsAndClosingLeavesNoneOpen) {
   load();
   auto* good = engine->find("Canvas/BottomBar/GoodTab")->getComponent<eng::Toggle>();
   auto* evil = engine->find("Canvas/BottomBar/EvilTab")->getComponent<eng::Toggle>();
-  EXPECT_TRUE(good->isOn());  // the game opens on the good list
+  EXPECT_FALSE(good->isOn()) << "a new game opens no list by itself";
+  EXPECT_EQ(DownPanelControler::curPanel, 6);
+  good->setIsOn(true);
   EXPECT_EQ(DownPanelControler::curPanel, 2);
   frames(30);
   evil->setIsOn(true);  // the group switches the good tab off in the same frame
@@ -299,6 +321,7 @@ TEST_F(UsaScene, EvilBusinessesNeedGoldAndPrestige) {
 
 TEST_F(UsaScene, InfoButtonOpensThePopupForItsRow) {
   load();
+  openList("GoodTab");
   eng::GameObject* popup = engine->find("Canvas/BussinesInfo/popup");
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->activeSelf());
@@ -324,7 +347,7 @@ TEST_F(UsaScene, DraggingAListScrollsItsLowerRowsIntoView) {
   for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 1);
   eng::InputSystem::install(*engine);
   load();
-  frames(60);  // the good list slides in
+  openList("GoodTab");
   eng::GameObject* content = engine->find("Canvas/Panels/GoodPanel/Content");
   eng::GameObject* last = grid().objects[0][9]->gameObject();
   const float before = eng::RectTransform::screenCenter(last).y;

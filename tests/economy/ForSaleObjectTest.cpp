@@ -275,6 +275,25 @@ TEST_F(ForSaleObjectTest, BuyingWithoutTheMoneyChangesNothing) {
   EXPECT_TRUE(buys.empty());
 }
 
+// The price is drawn affordable or not from the gold itself, from the first frame on: a bought
+// row that starts unaffordable does not keep the template's white.
+TEST_F(ForSaleObjectTest, PriceColourFollowsTheGoldFromTheStart) {
+  const eng::Color red{0.35f, 0, 0, 1};
+  struct Case { int level; float gold; bool ok; };
+  for (const Case c : {Case{3, 1, false}, Case{3, 1000, true}, Case{0, 1, false}, Case{0, 4, true}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", gold " << c.gold);
+    setGold(IdleFloat(c.gold));
+    ForSaleObject* row = makeRow(BussinesType::GOOD, 0, c.level);
+    eng::Text* price = c.level == 0 ? row->prizeTextBefore.get() : row->prizeText.get();
+    eng::Button* buy = c.level == 0 ? row->buyButtonBefore.get() : row->buyButton.get();
+    EXPECT_EQ(price->color, c.ok ? eng::Color::white() : red);
+    EXPECT_EQ(buy->interactable, c.ok);
+    price->color = eng::Color::white();  // whatever else wrote it, the next frame redraws it
+    row->baseUpdate();
+    EXPECT_EQ(price->color, c.ok ? eng::Color::white() : red);
+  }
+}
+
 TEST_F(ForSaleObjectTest, ABadRowNeedsGoldAndPrestigeAndShowsWhichIsShort) {
   const eng::Color red{0.35f, 0, 0, 1};
   ForSaleObject* row = makeRow(BussinesType::BAD, 0, 5);

@@ -28,7 +28,7 @@ TEST(IdleFloat, ConstructorsNormalise) {
       {IdleFloat(1.19e-7f, 1), 1.19e-4f, 0, "a tiny mantissa stops at exponent 0"},
       {IdleFloat(5.0f, -1), 0.005f, 0, "a negative exponent folds into the mantissa"},
       {IdleFloat(2.5e9f), 2.5f, 3, "several steps up"},
-      {IdleFloat(-2500.0f), -2.5f, 1, "a negative value normalises by its size"},
+      {IdleFloat(-2500.0f), -2500, 0, "a negative mantissa is never scaled"},
       {IdleFloat::fromDouble(1e40), 10, 13, "a double beyond float range"},
   };
   for (const auto& c : cases) expectValue(c.v, c.d, c.m, c.what);
@@ -64,13 +64,16 @@ TEST(IdleFloat, AdditionAndSubtractionFollowTheGapRule) {
       {F(1, 1) - F(2, 1), -1, 1, "1K - 2K is negative at the minuend's exponent"},
       {IdleFloat(3.0f) - F(1, 5), 3, 0, "3 - 1*1000^5 keeps 3 (gap rule)"},
       {F(2, 3) - F(1, 2), 1.999f, 3, "a smaller subtrahend"},
-      {IdleFloat(0.0f) - F(5, 2), -5, 2, "zero minus a value"},
+      {IdleFloat(0.0f) - F(5, 2), -5e6f, 0, "zero minus a value stays at exponent 0"},
+      {IdleFloat(1.0f) - F(2, 1), -1999, 0, "1 - 2K keeps the minuend's exponent"},
+      {F(1, 2) - F(1.5f, 3), -1499, 2, "1M - 1.5B"},
   };
   for (const auto& c : cases) expectValue(c.v, c.d, c.m, c.what);
   const IdleFloat same = F(2.5f, 1) - F(2.5f, 1);
   EXPECT_EQ(same.d, 0);
   EXPECT_EQ(same.m, 0);
   EXPECT_EQ((F(1, 1) - F(2, 1)).ToString(), "-1.00K");
+  EXPECT_EQ((IdleFloat(1.0f) - F(2, 1)).ToString(), "-1999.00");
 }
 
 TEST(IdleFloat, MultiplicationDivisionRootAndSquare) {
@@ -109,6 +112,11 @@ TEST(IdleFloat, OrderingComparesExponentsThenMantissas) {
   EXPECT_LT(F(-1, 1), IdleFloat(5.0f));
   EXPECT_LT(F(-2, 2), F(-1, 1));
   EXPECT_LT(F(-1, 0), IdleFloat(0.0f));
+  // Negatives are not scaled, so they compare by size: -1999 lies below -1K, above -2K.
+  const IdleFloat minus1999 = IdleFloat(1.0f) - F(2, 1);
+  EXPECT_LT(minus1999, F(-1, 1));
+  EXPECT_GT(minus1999, F(-2, 1));
+  EXPECT_LT(minus1999, IdleFloat(-1998.0f));
 }
 
 TEST(IdleFloat, DamagedValuesSaturateAndAreLogged) {

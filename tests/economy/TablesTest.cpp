@@ -18,6 +18,7 @@
 #include "economy/ScrollObjectsManager.h"
 #include "economy/StartPrices.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Registry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "game/GameComponents.h"
@@ -112,6 +113,28 @@ TEST_F(ShippedTables, PricesMakeAGame) {
   frames(1);
   ForSaleObject* armory = ScrollObjectsManager::Instance->objects[1][9];
   EXPECT_GT(armory->ladderLength(), 4500);
+}
+
+// An authored entry that is not a number fails the scene load, naming the table and the entry,
+// instead of pricing the row from a fallback when the game first looks it up.
+TEST(TableData, AnEntryThatIsNotANumberFailsTheLoadNamingTableAndIndex) {
+  registerGameComponents();
+  struct Case { const char* type; const char* field; const char* json; const char* named; };
+  const Case cases[] = {
+      {"StartPrices", "prices", R"(["1", "50b", "12 K"])", "prices[2]: StartPrices table, entry 2: "},
+      {"BaseIncome", "incomes", R"(["Usa"])", "incomes[0]: BaseIncome table, entry 0: "},
+  };
+  for (const Case& c : cases) {
+    const eng::TypeInfo* info = eng::Registry::instance().find(c.type);
+    ASSERT_NE(info, nullptr);
+    auto table = info->create();
+    eng::LoadContext ctx("Usa.json");
+    auto step = ctx.at(c.field);
+    EXPECT_FALSE(info->field(c.field)->read(*table, nlohmann::json::parse(c.json), ctx)) << c.type;
+    EXPECT_NE(ctx.error().find(c.named), std::string::npos) << ctx.error();
+    eng::LoadContext fine("Usa.json");
+    EXPECT_TRUE(info->field(c.field)->read(*table, nlohmann::json::parse(R"(["4", "1.5K", "1dr"])"), fine));
+  }
 }
 
 class TableFallbacks : public pgtest::EngineTest {};

@@ -104,12 +104,9 @@ class UsaRun : public ::testing::Test {
 TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   Seen first;
   const std::string row = std::string(kGood) + "Row0/background/";
-  ASSERT_EQ(run("wait 1.2
-"  // the fade from black (no touches meanwhile)
-                "tap Canvas/BottomBar/GoodTab
-"
-                "wait 1
-"  // the good list slides in
+  ASSERT_EQ(run("wait 1.2\n"  // the fade from black (no touches meanwhile)
+                "tap Canvas/BottomBar/GoodTab\n"
+                "wait 1\n"  // the good list slides in
                 "tap " + row + "beforePack/buyBefore\n"
                 "wait 1.3\n"
                 "tap " + row + "LeftObjects/CollectButton\n"
@@ -141,7 +138,7 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
 
   // Closed by the player, the list stays closed after the next start.
   Seen third;
-  ASSERT_EQ(run("frames 30\ntap Canvas/BottomBar/EvilTab\nwait 1\nquit\n", third), eng::App::kOk);
+  ASSERT_EQ(run("wait 1.2\ntap Canvas/BottomBar/EvilTab\nwait 1\nquit\n", third), eng::App::kOk);
   EXPECT_EQ(third.curPanel, 6);
   Seen fourth;
   ASSERT_EQ(run("frames 3\nquit\n", fourth), eng::App::kOk);

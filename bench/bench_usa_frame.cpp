@@ -1,9 +1,12 @@
-// One headless frame of the game scene "Usa" (update, routines, animation and the UI's input
-// stage; nothing drawn) with every business row bought and managed, beside the same scene on a
-// new game where every row is at level 0.
+// One frame of the game scene "Usa": headless without drawing (update, routines, animation and the
+// UI's input stage), and drawn by the software renderer at 576 × 1024 as a player sees it, for a
+// new game, with every business row bought and managed, and with the bought list scrolled. The
+// drawn frames are to be read beside BM_UiFrame_300Elements100Texts of bench_ui.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "economy/ForSaleObject.h"
 #include "economy/IdleFloat.h"
@@ -13,20 +16,32 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 
 namespace {
 
-void runUsa(benchmark::State& state, bool bought) {
+enum class Setup { NewGame, AllBought, AllBoughtScrolled };
+
+void runUsa(benchmark::State& state, Setup setup, bool drawn) {
   eng::Log::setConsole(false);
   registerGameComponents();
   eng::Engine engine;
+  eng::Renderer* renderer = drawn ? eng::RenderSystem::install(engine, true, 576, 1024) : nullptr;
+  if (drawn && !renderer) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  eng::InputSystem::install(engine);
   eng::UiSystem::install(engine);
   eng::AnimationSystem::install(engine);
   eng::SceneLoader::install(engine);
-  if (bought) {
+  if (setup != Setup::NewGame) {
     // Level 100 everywhere, managers on every income row, and gold to spare, as stored.
     for (const char* type : {"GOOD", "BAD", "PRESTIGE"})
       for (int n = 0; n < 10; ++n) {
@@ -42,6 +57,19 @@ void runUsa(benchmark::State& state, bool bought) {
     return;
   }
   for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);  // starts, panel slide, reveals
+  if (setup == Setup::AllBoughtScrolled) {
+    // A drag of 450 pixels up the open list, then the list comes to rest.
+    const float sx = 270.0f * 576 / 540, sy = 300.0f * 1024 / 960;
+    eng::Input::injectPointerDown(sx, sy);
+    engine.frame(1.0f / 60);
+    for (int i = 1; i <= 9; ++i) {
+      eng::Input::injectPointerMove(sx, sy + 50.0f * i);
+      engine.frame(1.0f / 60);
+    }
+    eng::Input::injectPointerUp(sx, sy + 450);
+    for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
+  }
+  const long textsBefore = renderer ? renderer->textRasterizations() : 0;
   for (auto _ : state) engine.frame(1.0f / 60);
   // What the frames ran on: the levels of all rows and how many income rows are managed.
   int levels = 0, managed = 0;
@@ -53,12 +81,43 @@ void runUsa(benchmark::State& state, bool bought) {
   }
   state.counters["levels"] = levels;
   state.counters["managed"] = managed;
+  if (renderer) {
+    state.counters["text_rasterised_per_frame"] =
+        static_cast<double>(renderer->textRasterizations() - textsBefore) / static_cast<double>(state.iterations());
+    // The last frame's copies by path: scaled and colour-modulated copies are SDL's slow paths.
+    const eng::Renderer::FrameStats& f = renderer->lastFrameStats();
+    state.counters["copies"] = f.copies;
+    state.counters["scaled"] = f.scaledCopies;
+    state.counters["modulated"] = f.modulatedCopies;
+    state.counters["fills"] = f.fills;
+    state.counters["hidden_ops"] = f.skipped;
+  }
+  eng::Input::reset();
 }
 
-void BM_UsaFrameAllRowsBoughtAndManaged(benchmark::State& state) { runUsa(state, true); }
-void BM_UsaFrameNewGame(benchmark::State& state) { runUsa(state, false); }
+void BM_UsaFrameAllRowsBoughtAndManaged(benchmark::State& state) { runUsa(state, Setup::AllBought, false); }
+void BM_UsaFrameNewGame(benchmark::State& state) { runUsa(state, Setup::NewGame, false); }
+void BM_UsaFrameDrawn_NewGame(benchmark::State& state) { runUsa(state, Setup::NewGame, true); }
+void BM_UsaFrameDrawn_AllRowsBoughtAndManaged(benchmark::State& state) { runUsa(state, Setup::AllBought, true); }
+void BM_UsaFrameDrawn_ListScrolled(benchmark::State& state) { runUsa(state, Setup::AllBoughtScrolled, true); }
 
-BENCHMARK(BM_UsaFrameAllRowsBoughtAndManaged)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UsaFrameNewGame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// PG_BENCH_ITERATIONS=N runs each benchmark N times exactly (for instruction-count profiles).
+const bool g_registered = [] {
+  const char* fixed = std::getenv("PG_BENCH_ITERATIONS");
+  const std::pair<const char*, void (*)(benchmark::State&)> all[] = {
+      {"BM_UsaFrameAllRowsBoughtAndManaged", BM_UsaFrameAllRowsBoughtAndManaged},
+      {"BM_UsaFrameNewGame", BM_UsaFrameNewGame},
+      {"BM_UsaFrameDrawn_NewGame", BM_UsaFrameDrawn_NewGame},
+      {"BM_UsaFrameDrawn_AllRowsBoughtAndManaged", BM_UsaFrameDrawn_AllRowsBoughtAndManaged},
+      {"BM_UsaFrameDrawn_ListScrolled", BM_UsaFrameDrawn_ListScrolled}};
+  for (const auto& [name, fn] : all) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+    if (fixed)
+      b->Iterations(std::atoi(fixed));
+    else
+      b->Repetitions(3)->ReportAggregatesOnly(true);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 
 namespace eng {
@@ -87,6 +88,9 @@ bool App::start(std::string& error) {
       error = options_.headless ? "the offscreen surface could not be made" : "the window could not be opened";
       return false;
     }
+    // Nothing reads a headless frame but a screenshot, which draws the frame it reads.
+    if (Renderer* renderer = Renderer::current(); renderer && options_.headless)
+      renderer->setDrawOnDemand(!options_.drawEveryFrame);
   } else {
     warnMissing("openWindow");
   }

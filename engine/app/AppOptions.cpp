@@ -14,7 +14,7 @@ bool parseCount(const std::string& text, int& out) {
 
 const char* AppOptions::usage() {
   return "usage: plume-gala [--headless] [--frames N] [--script FILE] [--data-dir DIR]\n"
-         "                  [--screenshot FILE] [--scene NAME]\n";
+         "                  [--screenshot FILE] [--scene NAME] [--draw-every-frame]\n";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -47,12 +47,12 @@ bool AppOptions::parse(const std::vector<std::string>& args, AppOptions& out, st
       }
       return true;
     };
-    if (name == "--headless" || name == "--help" || name == "-h") {
+    if (name == "--headless" || name == "--help" || name == "-h" || name == "--draw-every-frame") {
       if (inlineValue) {
         error = "option " + name + " takes no value";
         return false;
       }
-      (name == "--headless" ? out.headless : out.help) = true;
+      (name == "--headless" ? out.headless : name == "--draw-every-frame" ? out.drawEveryFrame : out.help) = true;
     } else if (name == "--frames") {
       std::string text;
       int n = 0;

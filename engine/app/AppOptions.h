@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: --headless, --frames N, --script FILE, --data-dir DIR,
-// --screenshot FILE, --scene NAME (and --help).
+// --screenshot FILE, --scene NAME, --draw-every-frame (and --help).
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@ struct AppOptions {
   std::string screenshot;     // PNG written after the last frame
   std::string scene;          // first scene; empty: build index 0
   bool help = false;
+  // Headless runs draw only the frames something reads (a screenshot); this draws every frame.
+  bool drawEveryFrame = false;
 
   // Parses the arguments after the program name; false with `error` on an unknown option, a
   // missing value or a bad number. Both "--frames 10" and "--frames=10" are accepted.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -16,6 +17,9 @@ bool g_open = false;
 std::uint64_t g_generation = 0;
 std::uint64_t g_nextSerial = 0;
 std::vector<std::uint64_t> g_channelSerial;  // serial of the last voice started per channel
+
+constexpr int kBufferSamples = 1024;
+constexpr int kSilentBufferSamples = 128;
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
@@ -32,7 +36,11 @@ bool AudioDevice::open(bool headless) {
     Log::warning(std::string("Audio device could not be opened (") + SDL_GetError() + "); sounds are silent");
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // No one hears the dummy driver: a short buffer makes its mixing thread end at once on close,
+  // where a full one keeps the exit waiting for the buffer's length.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  const bool silentDriver = driver && std::string_view(driver) == "dummy";
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, silentDriver ? kSilentBufferSamples : kBufferSamples) != 0) {
     Log::warning(std::string("Audio device could not be opened (") + Mix_GetError() + "); sounds are silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

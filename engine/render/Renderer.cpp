@@ -18,32 +18,106 @@ namespace {
 Renderer* g_current = nullptr;
 void (*g_uiPass)(Renderer&) = nullptr;
 
-constexpr long kTextKeepFrames = 120;  // a text unused this long is dropped
+constexpr long kKeepFrames = 120;  // a cached text, shape or picture unused this long is dropped
+constexpr long kSweepEvery = 60;
+// Cached pixels beyond this are dropped, least recently used first, at the end of a frame.
+constexpr std::size_t kCacheBudget = 24u << 20;
+constexpr std::uint32_t kWhite = 0xffffffffu;
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
 
-void tint(SDL_Texture* tex, Color c) {
-  SDL_Color s = toSdl(c);
-  SDL_SetTextureColorMod(tex, s.r, s.g, s.b);
-  SDL_SetTextureAlphaMod(tex, s.a);
+std::uint32_t packed(SDL_Color c) {
+  return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
+         (static_cast<std::uint32_t>(c.b) << 8) | c.a;
 }
 
-// Coverage (0..1) of pixel (x, y) by a rounded box of w × h with corner radius r.
-float roundBoxCoverage(float x, float y, float w, float h, float r) {
-  float cx = std::clamp(x, r, w - r);
-  float cy = std::clamp(y, r, h - r);
-  float d = std::hypot(x - cx, y - cy);
-  return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+// A whole pixel edge for a float edge, rounded half up; far-off and non-finite values are held
+// to a range that cannot overflow.
+int edge(float v) {
+  if (!(v > -1e8f)) return -100000000;
+  if (!(v < 1e8f)) return 100000000;
+  return static_cast<int>(std::floor(v + 0.5f));
+}
+
+std::size_t bytesOf(const SDL_Surface* s) { return s ? static_cast<std::size_t>(s->w) * s->h * 4 : 0; }
+
+SDL_Surface* newSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
+
+// Coverage (0..255) of a pixel whose centre lies `d2` (squared) from the edge circle of radius r:
+// the square root is taken only on the one-pixel band where the edge passes.
+Uint8 coverage(float d2, float r) {
+  const float inner = r - 0.5f, outer = r + 0.5f;
+  if (inner >= 0 && d2 <= inner * inner) return 255;
+  if (d2 >= outer * outer) return 0;
+  const float cov = std::clamp(r - std::sqrt(d2) + 0.5f, 0.0f, 1.0f);
+  return static_cast<Uint8>(cov * 255.0f + 0.5f);
+}
+
+// The straight-alpha pixels of a shape in one colour: alpha is the shape's coverage.
+SDL_Surface* rasteriseShape(ShapeKind kind, int w, int h, SDL_Color col) {
+  SDL_Surface* s = newSurface(w, h);
+  if (!s) return nullptr;
+  const std::uint32_t rgb = (static_cast<std::uint32_t>(col.r) << 16) | (static_cast<std::uint32_t>(col.g) << 8) | col.b;
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const float r = kind == ShapeKind::Circle ? std::min(w, h) * 0.5f : std::min({fw * 0.25f, fh * 0.25f, 24.0f});
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    const float py = y + 0.5f;
+    for (int x = 0; x < w; ++x) {
+      const float px = x + 0.5f;
+      float dx, dy;
+      if (kind == ShapeKind::Circle) {
+        dx = px - fw * 0.5f;
+        dy = py - fh * 0.5f;
+      } else {
+        // Distance from the inner rect whose corners are the corner circles' centres.
+        dx = px - std::clamp(px, r, fw - r);
+        dy = py - std::clamp(py, r, fh - r);
+      }
+      row[x] = (static_cast<std::uint32_t>(coverage(dx * dx + dy * dy, r)) << 24) | rgb;
+    }
+  }
+  return s;
+}
+
+// The base pixels with `mod` multiplied in, as SDL's modulated copy would multiply them.
+SDL_Surface* tinted(const SDL_Surface* base, SDL_Color mod) {
+  SDL_Surface* s = newSurface(base->w, base->h);
+  if (!s) return nullptr;
+  for (int y = 0; y < base->h; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(base->pixels) + y * base->pitch);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < base->w; ++x) {
+      const std::uint32_t p = in[x];
+      const std::uint32_t a = ((p >> 24) * mod.a) / 255, r = (((p >> 16) & 255) * mod.r) / 255,
+                          g = (((p >> 8) & 255) * mod.g) / 255, b = ((p & 255) * mod.b) / 255;
+      out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  return s;
+}
+
+void mirror(SDL_Surface* s, SDL_RendererFlip flip) {
+  auto rowOf = [s](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+  if (flip & SDL_FLIP_HORIZONTAL)
+    for (int y = 0; y < s->h; ++y) std::reverse(rowOf(y), rowOf(y) + s->w);
+  if (flip & SDL_FLIP_VERTICAL)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(rowOf(y), rowOf(y) + s->w, rowOf(s->h - 1 - y));
 }
 
 }  // namespace
 
 SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+SDL_Rect Renderer::snap(const SDL_FRect& r) {
+  const int x0 = edge(r.x), y0 = edge(r.y);
+  return {x0, y0, edge(r.x + r.w) - x0, edge(r.y + r.h) - y0};
+}
+
 std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                               SDL_PIXELFORMAT_ARGB8888);
+  r->surface_ = newSurface(std::max(width, 1), std::max(height, 1));
   if (!r->surface_) {
     Log::error(std::string("Cannot make the offscreen surface: ") + SDL_GetError());
     return nullptr;
@@ -76,14 +150,21 @@ void Renderer::init() {
   g_current = this;
 }
 
+void Renderer::release(Baked& b) {
+  cachedBytes_ -= std::min(cachedBytes_, bytesOf(b.base) * ((b.plain ? 2 : 1) + (b.tinted ? 1 : 0)));
+  if (b.tinted) SDL_DestroyTexture(b.tinted);
+  if (b.plain) SDL_DestroyTexture(b.plain);
+  if (b.base) SDL_FreeSurface(b.base);
+  b = {};
+}
+
 Renderer::~Renderer() {
   if (g_current == this) g_current = nullptr;
   for (auto& [k, t] : sprites_)
     if (t) SDL_DestroyTexture(t);
-  for (auto& [k, e] : texts_)
-    if (e.image.texture) SDL_DestroyTexture(e.image.texture);
-  for (auto& [k, t] : shapes_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [k, b] : texts_) release(b);
+  for (auto& [k, b] : shapes_) release(b);
+  for (auto& [k, b] : pictures_) release(b);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -109,68 +190,207 @@ int Renderer::height() const {
 }
 
 void Renderer::renderFrame() {
+  ++frames_;
+  if (onDemand_) {
+    stale_ = true;
+    return;
+  }
+  drawFrame();
+}
+
+void Renderer::drawIfStale() {
+  if (stale_ && !recording_) drawFrame();
+}
+
+void Renderer::drawFrame() {
+  stale_ = false;
+  stats_ = {};
+  ops_.clear();
+  geometry_.clear();
+  clipped_ = false;
+  recording_ = true;
   WorldPass::draw(*this);
   if (g_uiPass) g_uiPass(*this);
+  recording_ = false;
+  flush();
   for (auto& overlay : overlays_) overlay();
   SDL_RenderPresent(renderer_);
-  ++frames_;
-  if (frames_ % 60 == 0) sweepTexts();
+  ++drawn_;
+  lastStats_ = stats_;
+  sweep();
+}
+
+void Renderer::record(const Op& op) {
+  if (recording_)
+    ops_.push_back(op);
+  else
+    run(op);
+}
+
+void Renderer::flush() {
+  // Whatever lies under the last opaque fill of the whole output (or a clear) is never seen.
+  std::size_t from = 0;
+  bool clip = false;
+  const int w = width(), h = height();
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    const Op& op = ops_[i];
+    if (op.kind == Op::Kind::Clip) clip = op.hasRect;
+    const bool covers = op.kind == Op::Kind::Clear ||
+                        (op.kind == Op::Kind::Fill && !clip && op.color.a == 255 && op.dst.x <= 0 && op.dst.y <= 0 &&
+                         op.dst.x + op.dst.w >= w && op.dst.y + op.dst.h >= h);
+    if (covers) from = i;
+  }
+  for (std::size_t i = 0; i < from; ++i)
+    if (ops_[i].kind != Op::Kind::Clip) ++stats_.skipped;
+  for (std::size_t i = from; i < ops_.size(); ++i) run(ops_[i]);
+  if (clip || clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+  ops_.clear();
+  geometry_.clear();
+}
+
+void Renderer::run(const Op& op) {
+  switch (op.kind) {
+    case Op::Kind::Clear:
+      SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+      SDL_RenderClear(renderer_);
+      break;
+    case Op::Kind::Fill:
+      SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+      // Opaque fills need no blending, which lets the software renderer fill rows directly.
+      SDL_SetRenderDrawBlendMode(renderer_, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &op.dst);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      break;
+    case Op::Kind::Copy:
+    case Op::Kind::CopyEx:
+      SDL_SetTextureColorMod(op.tex, op.color.r, op.color.g, op.color.b);
+      SDL_SetTextureAlphaMod(op.tex, op.color.a);
+      if (op.kind == Op::Kind::Copy)
+        SDL_RenderCopy(renderer_, op.tex, op.hasSrc ? &op.src : nullptr, &op.dst);
+      else
+        SDL_RenderCopyEx(renderer_, op.tex, op.hasSrc ? &op.src : nullptr, &op.dst, op.angle, nullptr, op.flip);
+      break;
+    case Op::Kind::Geometry: {
+      const Geometry& g = geometry_[op.geometry];
+      if (op.tex) {
+        SDL_SetTextureColorMod(op.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(op.tex, 255);
+      }
+      SDL_RenderGeometry(renderer_, op.tex, g.vertices.data(), static_cast<int>(g.vertices.size()),
+                         g.indices.empty() ? nullptr : g.indices.data(), static_cast<int>(g.indices.size()));
+      break;
+    }
+    case Op::Kind::Clip:
+      SDL_RenderSetClipRect(renderer_, op.hasRect ? &op.dst : nullptr);
+      break;
+  }
 }
 
 void Renderer::clear(Color c) {
-  SDL_Color s = toSdl(c);
-  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-  SDL_RenderClear(renderer_);
+  Op op{Op::Kind::Clear};
+  op.color = toSdl(c);
+  record(op);
 }
 
 void Renderer::fillRect(const SDL_FRect& r, Color c) {
-  SDL_Color s = toSdl(c);
-  if (s.a == 0) return;
-  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
-  // Opaque fills need no blending, which lets the software renderer fill rows directly.
-  SDL_SetRenderDrawBlendMode(renderer_, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderFillRectF(renderer_, &r);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Op op{Op::Kind::Fill};
+  op.color = toSdl(c);
+  if (op.color.a == 0) return;
+  op.dst = snap(r);
+  if (op.dst.w <= 0 || op.dst.h <= 0) return;
+  op.blend = op.color.a != 255;
+  ++stats_.fills;
+  record(op);
+}
+
+void Renderer::setClip(const SDL_Rect* r) {
+  Op op{Op::Kind::Clip};
+  op.hasRect = r != nullptr;
+  if (r) op.dst = *r;
+  clipped_ = clipped_ || r;
+  record(op);
+}
+
+void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color mod, double angle,
+                    SDL_RendererFlip flip) {
+  if (!tex || dst.w <= 0 || dst.h <= 0) return;
+  Op op{angle == 0 && flip == SDL_FLIP_NONE ? Op::Kind::Copy : Op::Kind::CopyEx};
+  op.tex = tex;
+  op.color = mod;
+  op.dst = dst;
+  op.angle = angle;
+  op.flip = flip;
+  int sw = 0, sh = 0;
+  if (src) {
+    op.hasSrc = true;
+    op.src = *src;
+    sw = src->w;
+    sh = src->h;
+  } else {
+    SDL_QueryTexture(tex, nullptr, nullptr, &sw, &sh);
+  }
+  ++stats_.copies;
+  if (sw != dst.w || sh != dst.h) ++stats_.scaledCopies;
+  if (packed(mod) != kWhite) ++stats_.modulatedCopies;
+  record(op);
+}
+
+SDL_Texture* Renderer::bakedTexture(Baked& b, SDL_Color mod) {
+  b.lastUsed = frames_;
+  if (!b.base) return nullptr;
+  const std::uint32_t key = packed(mod);
+  if (key == kWhite) {
+    if (!b.plain) {
+      b.plain = SDL_CreateTextureFromSurface(renderer_, b.base);
+      if (!b.plain) return nullptr;
+      SDL_SetTextureBlendMode(b.plain, SDL_BLENDMODE_BLEND);
+      cachedBytes_ += bytesOf(b.base);
+    }
+    return b.plain;
+  }
+  if (b.tinted && b.tint == key) return b.tinted;
+  if (b.tinted) {
+    SDL_DestroyTexture(b.tinted);
+    b.tinted = nullptr;
+    cachedBytes_ -= std::min(cachedBytes_, bytesOf(b.base));
+  }
+  SDL_Surface* s = tinted(b.base, mod);
+  if (!s) return nullptr;
+  b.tinted = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!b.tinted) return nullptr;
+  SDL_SetTextureBlendMode(b.tinted, SDL_BLENDMODE_BLEND);
+  b.tint = key;
+  cachedBytes_ += bytesOf(b.base);
+  return b.tinted;
+}
+
+Renderer::Baked* Renderer::shape(ShapeKind kind, int w, int h, SDL_Color rgb) {
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  const std::uint64_t key = (static_cast<std::uint64_t>(kind) << 56) | (static_cast<std::uint64_t>(rgb.r) << 48) |
+                            (static_cast<std::uint64_t>(rgb.g) << 40) | (static_cast<std::uint64_t>(rgb.b) << 32) |
+                            (static_cast<std::uint64_t>(w) << 16) | static_cast<std::uint64_t>(h);
+  Baked& b = shapes_[key];
+  if (!b.base) {
+    b.base = rasteriseShape(kind, w, h, rgb);
+    if (!b.base) {
+      shapes_.erase(key);
+      return nullptr;
+    }
+    cachedBytes_ += bytesOf(b.base);
+  }
+  b.lastUsed = frames_;
+  return &b;
 }
 
 SDL_Texture* Renderer::shapeTexture(ShapeKind kind, int w, int h, Color rgb) {
   if (kind == ShapeKind::Box || kind == ShapeKind::None) return nullptr;
-  w = std::clamp(w, 1, 4096);
-  h = std::clamp(h, 1, 4096);
   SDL_Color col = toSdl(rgb);
-  std::uint64_t key = (static_cast<std::uint64_t>(kind) << 56) | (static_cast<std::uint64_t>(col.r) << 48) |
-                      (static_cast<std::uint64_t>(col.g) << 40) | (static_cast<std::uint64_t>(col.b) << 32) |
-                      (static_cast<std::uint64_t>(w) << 16) | static_cast<std::uint64_t>(h);
-  if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
-  if (shapes_.size() > 512) {
-    for (auto& [k, t] : shapes_) SDL_DestroyTexture(t);
-    shapes_.clear();
-  }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  float r = kind == ShapeKind::Circle ? std::min(w, h) * 0.5f : std::min({w * 0.25f, h * 0.25f, 24.0f});
-  auto* px = static_cast<Uint8*>(s->pixels);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      float cov;
-      if (kind == ShapeKind::Circle) {
-        float dx = (x + 0.5f) - w * 0.5f, dy = (y + 0.5f) - h * 0.5f;
-        cov = std::clamp(r - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
-      } else {
-        cov = roundBoxCoverage(x + 0.5f, y + 0.5f, float(w), float(h), r);
-      }
-      Uint8* p = px + y * s->pitch + x * 4;
-      p[0] = col.r;
-      p[1] = col.g;
-      p[2] = col.b;
-      p[3] = static_cast<Uint8>(std::lround(cov * 255));
-    }
-  }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  shapes_[key] = t;
-  return t;
+  col.a = 255;
+  Baked* b = shape(kind, w, h, col);
+  return b ? bakedTexture(*b, {255, 255, 255, 255}) : nullptr;
 }
 
 void Renderer::drawShape(ShapeKind kind, const SDL_FRect& r, Color c, const SDL_FRect* uv) {
@@ -178,23 +398,61 @@ void Renderer::drawShape(ShapeKind kind, const SDL_FRect& r, Color c, const SDL_
     fillRect(r, c);
     return;
   }
-  float fullW = uv && uv->w > 0 ? r.w / uv->w : r.w;
-  float fullH = uv && uv->h > 0 ? r.h / uv->h : r.h;
-  int tw = static_cast<int>(std::lround(fullW)), th = static_cast<int>(std::lround(fullH));
-  SDL_Texture* t = shapeTexture(kind, tw, th, c);
+  SDL_Color col = toSdl(c);
+  if (col.a == 0) return;
+  const Uint8 alpha = col.a;
+  col.a = 255;
+  SDL_FRect full = r;
+  if (uv && uv->w > 0 && uv->h > 0) {
+    full.w = r.w / uv->w;
+    full.h = r.h / uv->h;
+    full.x = r.x - uv->x * full.w;
+    full.y = r.y - uv->y * full.h;
+  }
+  const SDL_Rect whole = snap(full);
+  if (whole.w <= 0 || whole.h <= 0) return;
+  Baked* b = shape(kind, whole.w, whole.h, col);
+  SDL_Texture* t = b ? bakedTexture(*b, {255, 255, 255, alpha}) : nullptr;
   if (!t) {
     fillRect(r, c);
     return;
   }
-  const Color alphaOnly{1, 1, 1, c.a};
-  if (uv) {
-    SDL_Rect src{static_cast<int>(std::lround(uv->x * tw)), static_cast<int>(std::lround(uv->y * th)),
-                 std::max(1, static_cast<int>(std::lround(uv->w * tw))),
-                 std::max(1, static_cast<int>(std::lround(uv->h * th)))};
-    drawTexture(t, &src, r, alphaOnly);
-  } else {
-    drawTexture(t, nullptr, r, alphaOnly);
+  if (!uv) {
+    const float radius = std::min({whole.w * 0.25f, whole.h * 0.25f, 24.0f});
+    const int cr = static_cast<int>(std::ceil(radius));
+    if (kind == ShapeKind::RoundBox && alpha == 255 && radius >= 0.5f && whole.w > 2 * cr && whole.h > 2 * cr) {
+      // Only the four corners of a rounded box are partly covered: the cross between them is a
+      // plain fill, far cheaper than blending every pixel of a large card.
+      const int x = whole.x, y = whole.y, w = whole.w, h = whole.h;
+      SDL_Color fill = col;
+      fill.a = alpha;
+      auto fillPart = [&](SDL_Rect r) {
+        Op op{Op::Kind::Fill};
+        op.color = fill;
+        op.dst = r;
+        op.blend = alpha != 255;
+        ++stats_.fills;
+        record(op);
+      };
+      fillPart({x + cr, y, w - 2 * cr, h});
+      fillPart({x, y + cr, cr, h - 2 * cr});
+      fillPart({x + w - cr, y + cr, cr, h - 2 * cr});
+      for (const SDL_Point c : {SDL_Point{0, 0}, SDL_Point{w - cr, 0}, SDL_Point{0, h - cr}, SDL_Point{w - cr, h - cr}}) {
+        const SDL_Rect src{c.x, c.y, cr, cr};
+        copy(t, &src, {x + c.x, y + c.y, cr, cr}, kOpaqueWhite);
+      }
+      return;
+    }
+    copy(t, nullptr, whole, kOpaqueWhite);
+    return;
   }
+  // The part is cut from the whole shape at the same whole pixels, so it is copied one to one.
+  SDL_Rect part = snap(r);
+  const int x0 = std::max(part.x, whole.x), y0 = std::max(part.y, whole.y);
+  const int x1 = std::min(part.x + part.w, whole.x + whole.w), y1 = std::min(part.y + part.h, whole.y + whole.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_Rect src{x0 - whole.x, y0 - whole.y, x1 - x0, y1 - y0};
+  copy(t, &src, {x0, y0, x1 - x0, y1 - y0}, kOpaqueWhite);
 }
 
 SDL_Texture* Renderer::spriteTexture(const SpriteRef& sprite, int* w, int* h) {
@@ -210,49 +468,114 @@ SDL_Texture* Renderer::spriteTexture(const SpriteRef& sprite, int* w, int* h) {
   return t;
 }
 
+Renderer::Baked* Renderer::picture(const SpriteRef& sprite, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip) {
+  std::string key;
+  key.reserve(sprite.path.size() + 48);
+  key.append(sprite.path);
+  for (int v : {src.x, src.y, src.w, src.h, w, h, static_cast<int>(flip)}) {
+    key.push_back('\x1f');
+    key.append(std::to_string(v));
+  }
+  if (auto it = pictures_.find(key); it != pictures_.end()) {
+    it->second.lastUsed = frames_;
+    return &it->second;
+  }
+  SDL_Surface* pic = Sprites::surface(sprite);
+  if (!pic || w > 4096 || h > 4096) return nullptr;
+  SDL_Surface* out = newSurface(w, h);
+  if (!out) return nullptr;
+  // The picture's pixels at the drawn size, sampled as SDL's own scaled copy samples them.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(pic, &mode);
+  SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_NONE);
+  SDL_Rect from = src, to{0, 0, w, h};
+  if (from.w == w && from.h == h)
+    SDL_BlitSurface(pic, &from, out, &to);
+  else
+    SDL_BlitScaled(pic, &from, out, &to);
+  SDL_SetSurfaceBlendMode(pic, mode);
+  mirror(out, flip);
+  Baked& b = pictures_[key];
+  b.base = out;
+  b.lastUsed = frames_;
+  cachedBytes_ += bytesOf(out);
+  return &b;
+}
+
 void Renderer::drawSprite(const SpriteRef& sprite, const SDL_FRect& dst, Color c, double angle,
                           SDL_RendererFlip flip, const SDL_FRect* uv) {
-  int tw = 0, th = 0;
-  SDL_Texture* t = spriteTexture(sprite, &tw, &th);
-  if (!t) {
+  SDL_Surface* pic = Sprites::surface(sprite);
+  if (!pic) {
     ShapeKind k = sprite.shape();
     drawShape(k == ShapeKind::None ? ShapeKind::Box : k, dst, c, uv);
     return;
   }
+  const SDL_Color col = toSdl(c);
+  if (col.a == 0) return;
+  const int tw = pic->w, th = pic->h;
+  SDL_Rect src{0, 0, tw, th};
   if (uv) {
-    SDL_Rect src{static_cast<int>(std::lround(uv->x * tw)), static_cast<int>(std::lround(uv->y * th)),
-                 std::max(1, static_cast<int>(std::lround(uv->w * tw))),
-                 std::max(1, static_cast<int>(std::lround(uv->h * th)))};
-    drawTexture(t, &src, dst, c, angle, flip);
-  } else {
-    drawTexture(t, nullptr, dst, c, angle, flip);
+    src = {static_cast<int>(std::lround(uv->x * tw)), static_cast<int>(std::lround(uv->y * th)),
+           std::max(1, static_cast<int>(std::lround(uv->w * tw))),
+           std::max(1, static_cast<int>(std::lround(uv->h * th)))};
+    src.x = std::clamp(src.x, 0, tw - 1);
+    src.y = std::clamp(src.y, 0, th - 1);
+    src.w = std::min(src.w, tw - src.x);
+    src.h = std::min(src.h, th - src.y);
   }
+  if (angle != 0) {
+    // Turned pictures are rare (world sprites): SDL turns them as it copies.
+    drawTexture(spriteTexture(sprite), &src, dst, c, angle, flip);
+    return;
+  }
+  const SDL_Rect d = snap(dst);
+  if (d.w <= 0 || d.h <= 0) return;
+  Baked* b = picture(sprite, src, d.w, d.h, flip);
+  if (!b) {
+    drawTexture(spriteTexture(sprite), &src, dst, c, angle, flip);
+    return;
+  }
+  copy(bakedTexture(*b, col), nullptr, d, kOpaqueWhite);
 }
 
 void Renderer::drawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Color c, double angle,
                            SDL_RendererFlip flip) {
-  if (!tex || c.a <= 0) return;
-  tint(tex, c);
-  if (angle == 0 && flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer_, tex, src, &dst);
-  else
-    SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, nullptr, flip);
+  if (!tex) return;
+  const SDL_Color col = toSdl(c);
+  if (col.a == 0) return;
+  SDL_Rect d = snap(dst);
+  if (src && angle == 0) {
+    // A copy of the source's own size stays one to one whatever the rounding of its corner.
+    if (std::fabs(dst.w - src->w) < 0.5f) d.w = src->w;
+    if (std::fabs(dst.h - src->h) < 0.5f) d.h = src->h;
+  } else if (!src) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (std::fabs(dst.w - tw) < 0.5f) d.w = tw;
+    if (std::fabs(dst.h - th) < 0.5f) d.h = th;
+  }
+  copy(tex, src, d, col, angle, flip);
 }
 
 void Renderer::drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& vertices,
                             const std::vector<int>* indices) {
   if (vertices.empty()) return;
-  if (tex) {
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
+  Op op{Op::Kind::Geometry};
+  op.tex = tex;
+  op.geometry = geometry_.size();
+  geometry_.push_back({vertices, indices ? *indices : std::vector<int>{}});
+  if (recording_) {
+    ops_.push_back(op);
+  } else {
+    run(op);
+    geometry_.pop_back();
   }
-  SDL_RenderGeometry(renderer_, tex, vertices.data(), static_cast<int>(vertices.size()),
-                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
 }
 
-Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color rgb, int wrapWidth, int lineAlign) {
+Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth, int lineAlign) {
   if (utf8.empty()) return {};
-  SDL_Color col = toSdl(rgb);
+  SDL_Color col = toSdl(rgba);
+  const Uint8 alpha = col.a;
   col.a = 255;
   std::string key;
   key.reserve(utf8.size() + 24);
@@ -266,52 +589,94 @@ Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color r
   key.append(std::to_string(wrapWidth));
   key.push_back('/');
   key.push_back(static_cast<char>('0' + std::clamp(lineAlign, 0, 2)));
-  if (auto it = texts_.find(key); it != texts_.end()) {
-    it->second.lastUsed = frames_;
-    return it->second.image;
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    Baked entry;
+    if (TTF_Font* font = Fonts::get(pixelSize)) {
+      std::string s(utf8);
+      bool multiline = s.find('\n') != std::string::npos;
+      if (!multiline && wrapWidth > 0) {
+        int w = 0, h = 0;
+        multiline = TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 && w > wrapWidth;
+      }
+      if (multiline) {
+        TTF_SetFontWrappedAlign(font, lineAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                      : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_LEFT);
+      }
+      SDL_Surface* surf = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), col, std::max(wrapWidth, 0))
+                                    : TTF_RenderUTF8_Blended(font, s.c_str(), col);
+      ++rasterizations_;
+      if (surf && surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surf);
+        surf = converted;
+      }
+      entry.base = surf;
+      cachedBytes_ += bytesOf(surf);
+    }
+    it = texts_.emplace(std::move(key), entry).first;
   }
-  TextEntry entry;
-  entry.lastUsed = frames_;
-  if (TTF_Font* font = Fonts::get(pixelSize)) {
-    std::string s(utf8);
-
-    bool multiline = s.find('\n') != std::string::npos;
-    if (!multiline && wrapWidth > 0) {
-      int w = 0, h = 0;
-      multiline = TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 && w > wrapWidth;
-    }
-    if (multiline) {
-      TTF_SetFontWrappedAlign(font, lineAlign == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                    : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                     : TTF_WRAPPED_ALIGN_LEFT);
-    }
-    SDL_Surface* surf = multiline ? TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), col, std::max(wrapWidth, 0))
-                                  : TTF_RenderUTF8_Blended(font, s.c_str(), col);
-    ++rasterizations_;
-    if (surf) {
-      entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surf);
-      entry.image.w = surf->w;
-      entry.image.h = surf->h;
-      if (entry.image.texture) SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
-      SDL_FreeSurface(surf);
-    }
+  Baked& b = it->second;
+  TextImage image;
+  image.texture = bakedTexture(b, {255, 255, 255, alpha});
+  if (b.base) {
+    image.w = b.base->w;
+    image.h = b.base->h;
   }
-  texts_.emplace(std::move(key), entry);
-  return entry.image;
+  return image;
 }
 
-void Renderer::sweepTexts() {
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frames_ - it->second.lastUsed > kTextKeepFrames) {
-      if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
-      it = texts_.erase(it);
+void Renderer::sweep() {
+  if (frames_ - sweptAt_ >= kSweepEvery) {
+    sweptAt_ = frames_;
+    auto drop = [this](auto& cache) {
+      for (auto it = cache.begin(); it != cache.end();) {
+        if (frames_ - it->second.lastUsed > kKeepFrames) {
+          release(it->second);
+          it = cache.erase(it);
+        } else {
+          ++it;
+        }
+      }
+    };
+    drop(texts_);
+    drop(shapes_);
+    drop(pictures_);
+  }
+  if (cachedBytes_ <= kCacheBudget) return;
+  // Over the budget (many changing texts, a scaling picture): drop the least recently used
+  // entries, never one this frame drew.
+  struct Entry {
+    long lastUsed;
+    int cache;
+    const void* key;
+  };
+  std::vector<Entry> all;
+  for (auto& [k, b] : texts_) all.push_back({b.lastUsed, 0, &k});
+  for (auto& [k, b] : shapes_) all.push_back({b.lastUsed, 1, &k});
+  for (auto& [k, b] : pictures_) all.push_back({b.lastUsed, 2, &k});
+  std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
+  for (const Entry& e : all) {
+    if (cachedBytes_ <= kCacheBudget * 3 / 4 || e.lastUsed >= frames_) break;
+    if (e.cache == 0) {
+      auto it = texts_.find(*static_cast<const std::string*>(e.key));
+      release(it->second);
+      texts_.erase(it);
+    } else if (e.cache == 1) {
+      auto it = shapes_.find(*static_cast<const std::uint64_t*>(e.key));
+      release(it->second);
+      shapes_.erase(it);
     } else {
-      ++it;
+      auto it = pictures_.find(*static_cast<const std::string*>(e.key));
+      release(it->second);
+      pictures_.erase(it);
     }
   }
 }
 
 SDL_Color Renderer::readPixel(int x, int y) {
+  drawIfStale();
   SDL_Color out{0, 0, 0, 0};
   if (x < 0 || y < 0 || x >= width() || y >= height()) return out;
   SDL_Rect r{x, y, 1, 1};
@@ -321,6 +686,7 @@ SDL_Color Renderer::readPixel(int x, int y) {
 }
 
 SDL_Surface* Renderer::capture() {
+  drawIfStale();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {

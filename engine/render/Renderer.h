@@ -2,8 +2,13 @@
 // Draws frames with SDL2: into the window, or (headless) into an RGBA surface through SDL's
 // software renderer, with the same drawing code. Keeps the textures of sprites and of texts;
 // a text is rasterised once and reused while it stays unchanged.
+//
+// Every copy is kept on the software renderer's fast path: destinations are rounded once to
+// whole pixels, shapes and pictures are cached at the size they are drawn (never a scaled copy),
+// and colour and alpha are baked into the cached pixels (never a colour-modulated copy).
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,22 +47,33 @@ class Renderer {
   // The UI module's drawing step; called after the world is drawn.
   static void setUiPass(void (*pass)(Renderer&));
 
-  // One whole frame: world (cameras), UI, overlays, present.
+  // One whole frame: world (cameras), UI, overlays, present. With drawing on demand (headless
+  // only) the frame is only noted, and drawn when something reads the pixels.
   void renderFrame();
+  // Headless runs that read few frames (a screenshot) draw only those: readPixel and capture draw
+  // the last frame first. The frame's drawing has no effect on the game, so play is the same.
+  void setDrawOnDemand(bool onDemand) { onDemand_ = onDemand && headless(); }
+  bool drawOnDemand() const { return onDemand_; }
 
   // --- drawing, in output pixels with the origin at the top left ---
+  // Float rects are rounded to whole pixels once, edge by edge (x0 = round(x), x1 = round(x + w)).
+  static SDL_Rect snap(const SDL_FRect& r);
   void clear(Color c);
   void fillRect(const SDL_FRect& r, Color c);
+  // Limits the drawing that follows to `r` (nullptr: the whole output).
+  void setClip(const SDL_Rect* r);
   // A drawn shape over `r`; with `uv`, only that part (0..1 of the whole shape, y down) of a
   // shape covering r.w / uv.w × r.h / uv.h pixels.
   void drawShape(ShapeKind kind, const SDL_FRect& r, Color c, const SDL_FRect* uv = nullptr);
   // Texture of a shape at this pixel size in this colour (its alpha ignored), alpha coverage;
-  // nullptr for boxes. Baking the colour in keeps drawing on the software renderer's fast path.
+  // nullptr for boxes. For geometry that needs a shape as its texture.
   SDL_Texture* shapeTexture(ShapeKind kind, int w, int h, Color rgb = Color::white());
   // The picture stretched over `dst`; `uv` picks a part of it (0..1, y down). Shapes and missing
   // pictures are drawn as their shape (a box for missing ones).
   void drawSprite(const SpriteRef& sprite, const SDL_FRect& dst, Color c, double angle = 0,
                   SDL_RendererFlip flip = SDL_FLIP_NONE, const SDL_FRect* uv = nullptr);
+  // A texture copied to `dst` (rounded to whole pixels) and multiplied by `c`. Texts come with
+  // their colour baked in and are drawn with white, which keeps the copy blend-only.
   void drawTexture(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, Color c, double angle = 0,
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
   void drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& vertices,
@@ -67,41 +83,104 @@ class Renderer {
   SDL_Texture* spriteTexture(const SpriteRef& sprite, int* w = nullptr, int* h = nullptr);
 
   struct TextImage {
-    SDL_Texture* texture = nullptr;  // glyphs in the text's colour; draw with its alpha only
+    SDL_Texture* texture = nullptr;  // glyphs in the text's colour and alpha: draw with white
     int w = 0, h = 0;
   };
-  // The text rasterised at this pixel size in this colour (its alpha ignored), wrapped at
-  // wrapWidth pixels (0: only at '\n'), its lines aligned left (0), centred (1) or right (2).
-  // Cached by all of these: an unchanged text is rasterised once.
-  TextImage text(std::string_view utf8, int pixelSize, Color rgb, int wrapWidth = 0, int lineAlign = 0);
+  // The text rasterised at this pixel size in this colour and alpha, wrapped at wrapWidth pixels
+  // (0: only at '\n'), its lines aligned left (0), centred (1) or right (2). Cached by all of
+  // these but the alpha: an unchanged text is rasterised once, a fading one is not rasterised again.
+  TextImage text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth = 0, int lineAlign = 0);
   // How many texts were rasterised since the renderer was made.
   long textRasterizations() const { return rasterizations_; }
   std::size_t cachedTexts() const { return texts_.size(); }
+  // Bytes of pixels held by the text, shape and picture caches.
+  std::size_t cachedBytes() const { return cachedBytes_; }
+
+  // What the last drawn frame did (for benchmarks and tests of the fast paths).
+  struct FrameStats {
+    int copies = 0;
+    int scaledCopies = 0;     // source and destination sizes differ (SDL's slow scaled copy)
+    int modulatedCopies = 0;  // colour or alpha multiplied in at draw time (SDL's slow path)
+    int fills = 0;
+    int skipped = 0;          // operations hidden under a later opaque full-output fill
+  };
+  const FrameStats& lastFrameStats() const { return lastStats_; }
 
   // Colour of one output pixel of what was drawn so far.
   SDL_Color readPixel(int x, int y);
   // A copy of the drawn frame (RGBA); the caller frees it. nullptr on failure.
   SDL_Surface* capture();
   long framesRendered() const { return frames_; }
+  // Frames whose pixels were actually drawn.
+  long framesDrawn() const { return drawn_; }
 
  private:
+  // Pixels kept in memory (straight alpha) with their texture, and one variant with a colour
+  // multiplied in, remade when that colour changes (a fade remakes it, never rasterises again).
+  struct Baked {
+    SDL_Surface* base = nullptr;
+    SDL_Texture* plain = nullptr;
+    SDL_Texture* tinted = nullptr;
+    std::uint32_t tint = 0xffffffffu;
+    long lastUsed = 0;
+  };
+  // One recorded drawing operation of a frame; the frame is drawn from its last opaque
+  // full-output fill on.
+  struct Op {
+    enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyEx, Geometry, Clip };
+    Kind kind;
+    SDL_Color color{};
+    bool blend = true;
+    bool hasSrc = false;
+    bool hasRect = false;
+    SDL_Rect src{};
+    SDL_Rect dst{};
+    SDL_Texture* tex = nullptr;
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    std::size_t geometry = 0;  // index into geometry_
+  };
+  struct Geometry {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
   Renderer() = default;
   void init();
-  void sweepTexts();
+  void drawFrame();
+  void drawIfStale();
+  void record(const Op& op);
+  void run(const Op& op);
+  void flush();
+  void sweep();
+  SDL_Texture* bakedTexture(Baked& b, SDL_Color mod);
+  void release(Baked& b);
+  void copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color mod, double angle = 0,
+            SDL_RendererFlip flip = SDL_FLIP_NONE);
+  Baked* shape(ShapeKind kind, int w, int h, SDL_Color rgb);
+  Baked* picture(const SpriteRef& sprite, const SDL_Rect& src, int w, int h, SDL_RendererFlip flip);
 
   std::unique_ptr<Window> window_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::vector<std::function<void()>> overlays_;
   std::unordered_map<std::string, SDL_Texture*> sprites_;
-  struct TextEntry {
-    TextImage image;
-    long lastUsed = 0;
-  };
-  std::unordered_map<std::string, TextEntry> texts_;
-  std::unordered_map<std::uint64_t, SDL_Texture*> shapes_;
+  std::unordered_map<std::string, Baked> texts_;
+  std::unordered_map<std::uint64_t, Baked> shapes_;
+  std::unordered_map<std::string, Baked> pictures_;
+  std::size_t cachedBytes_ = 0;
   long rasterizations_ = 0;
   long frames_ = 0;
+  long drawn_ = 0;
+  long sweptAt_ = 0;
+  bool onDemand_ = false;
+  bool stale_ = false;
+  bool recording_ = false;
+  bool clipped_ = false;
+  std::vector<Op> ops_;
+  std::vector<Geometry> geometry_;
+  FrameStats stats_;
+  FrameStats lastStats_;
 };
 
 // SDL's byte colour for an engine colour (channels clamped to 0..1).

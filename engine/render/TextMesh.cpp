@@ -19,7 +19,7 @@ void TextMesh::draw(Renderer& renderer, const Camera& camera) {
   Vec3 at = camera.worldToScreenPoint(gameObject()->position());
   float x = at.x - img.w * anchorX(anchor);
   float y = (Screen::height() - at.y) - img.h * anchorY(anchor);
-  renderer.drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color{1, 1, 1, color.a});
+  renderer.drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color::white());
 }
 
 }  // namespace eng

@@ -35,9 +35,9 @@ void Text::paint(UiPainter& painter, const Rect& rect) {
       painter.renderer().drawTexture(shade.texture, nullptr,
                                      {x + sh->effectDistance.x * s, y - sh->effectDistance.y * s, float(shade.w),
                                       float(shade.h)},
-                                     Color{1, 1, 1, sc.a});
+                                     Color::white());
   }
-  painter.renderer().drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color{1, 1, 1, c.a});
+  painter.renderer().drawTexture(img.texture, nullptr, {x, y, float(img.w), float(img.h)}, Color::white());
 }
 
 }  // namespace eng

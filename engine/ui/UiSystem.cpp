@@ -57,13 +57,13 @@ void UiSystem::drawUi(Renderer& renderer) {
           SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
                      static_cast<int>(std::ceil(px.x + px.w) - std::floor(px.x)),
                      static_cast<int>(std::ceil(px.y + px.h) - std::floor(px.y))};
-          SDL_RenderSetClipRect(renderer.sdlRenderer(), &r);
+          renderer.setClip(&r);
           clipped = true;
         }
         painter.elementScale = std::fabs(f.scale.y);
         gr->paint(painter, f.world());
       }
-      if (clipped) SDL_RenderSetClipRect(renderer.sdlRenderer(), nullptr);
+      if (clipped) renderer.setClip(nullptr);
       return true;
     });
   }

@@ -1,0 +1,138 @@
+// Headless runs draw only the frames that are read: the game plays the same whether every frame
+// is drawn or not (same store, same screenshot), and the real scene's frame keeps every copy on
+// the software renderer's fast paths.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameComponents.h"
+#include "game/GameSystems.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+constexpr const char* kRow = "Canvas/Panels/GoodPanel/Content/Row0/background/";
+
+struct Outcome {
+  int exitCode = -1;
+  std::map<std::string, std::string> store;  // every stored key with its kind and value
+  std::string screenshot;                    // the PNG's bytes
+  long framesRun = 0;
+  long framesDrawn = 0;
+};
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HeadlessDraw : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
+  void TearDown() override {
+    eng::DeviceClock::reset();
+    eng::Log::setConsole(true);
+  }
+
+  Outcome play(const std::string& name, bool drawEveryFrame) {
+    const auto dir = dir_.path() / name;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "play.txt") << "wait 1\n"
+                                    << "tap " << kRow << "beforePack/buyBefore\n"
+                                    << "wait 1.3\n"
+                                    << "tap " << kRow << "LeftObjects/CollectButton\n"
+                                    << "wait 20\n"  // past the first autosave
+                                    << "screenshot " << (dir / "shot.png").string() << "\n"
+                                    << "tap Canvas/BottomBar/EvilTab\n"
+                                    << "wait 1\n"
+                                    << "quit\n";
+    eng::AppOptions options;
+    options.headless = true;
+    options.drawEveryFrame = drawEveryFrame;
+    options.scene = "Usa";
+    options.frames = 5000;
+    options.dataDir = (dir / "data").string();
+    options.script = (dir / "play.txt").string();
+    Outcome out;
+    eng::AppHooks hooks = makeGameHooks();
+    auto setup = hooks.setup;
+    hooks.setup = [setup, &out](eng::Engine& engine) {
+      setup(engine);
+      engine.addSystem(eng::FrameStage::Render, [&out] {
+        if (eng::Renderer* r = eng::Renderer::current()) out.framesDrawn = r->framesDrawn();
+      });
+    };
+    // Both runs start at the same moment of the device clock.
+    eng::DeviceClock::useVirtual(1'767'225'600.0);
+    {
+      eng::App app(options, hooks);
+      out.exitCode = app.run();
+      out.framesRun = app.framesRun();
+    }
+    out.screenshot = readFile(dir / "shot.png");
+    eng::Engine reader;
+    eng::SettingsStore store;
+    EXPECT_TRUE(store.open(dir / "data" / "settings.db")) << "no store in " << dir;
+    for (const std::string& k : store.keys()) {
+      const std::string text = store.getString(k, "\x01");
+      out.store[k] = text != "\x01" ? "s:" + text
+                                    : "i:" + std::to_string(store.getInt(k, -7)) + " f:" + std::to_string(store.getFloat(k, -7));
+    }
+    return out;
+  }
+
+  pgtest::TempDir dir_;
+};
+
+TEST_F(HeadlessDraw, OneScriptPlaysTheSameDrawnOrNotAndOnlyTheReadFrameIsDrawn) {
+  const Outcome drawn = play("drawn", true);
+  const Outcome read = play("read", false);
+  ASSERT_EQ(drawn.exitCode, eng::App::kOk);
+  ASSERT_EQ(read.exitCode, eng::App::kOk);
+  EXPECT_EQ(drawn.framesRun, read.framesRun);
+  EXPECT_GT(drawn.store.size(), 10u) << "the run saved its game";
+  EXPECT_EQ(drawn.store, read.store);
+  ASSERT_FALSE(drawn.screenshot.empty());
+  EXPECT_TRUE(drawn.screenshot == read.screenshot) << "the screenshot shows the same frame";
+  EXPECT_GE(drawn.framesDrawn, drawn.framesRun - 1);
+  EXPECT_EQ(read.framesDrawn, 1) << "only the frame the screenshot read";
+}
+
+// The real scene, drawn offscreen at the size players see: every copy is one to one and
+// blend-only (no scaled copy, no colour modulation), and what lies under the scene's opaque
+// full-screen background is not drawn.
+class UsaDraw : public pgtest::EngineTest {};
+
+TEST_F(UsaDraw, EveryCopyOfTheGameFrameTakesTheFastPath) {
+  registerGameComponents();
+  eng::Renderer* renderer = eng::RenderSystem::install(*engine, true, 576, 1024);
+  ASSERT_NE(renderer, nullptr);
+  eng::UiSystem::install(*engine);
+  eng::AnimationSystem::install(*engine);
+  eng::SceneLoader::install(*engine);
+  for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 50);
+  ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
+  frames(90);
+  const eng::Renderer::FrameStats& f = renderer->lastFrameStats();
+  EXPECT_GT(f.copies, 40);
+  EXPECT_EQ(f.scaledCopies, 0);
+  EXPECT_EQ(f.modulatedCopies, 0);
+  EXPECT_GE(f.skipped, 1) << "the camera's clear lies under the opaque background";
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "sdk/bridge/AndroidClass.h"
 #include "sdk/bridge/DefaultProxy.h"
 #include "sdk/bridge/EmptyProxy.h"
 #include "sdk/bridge/SdkAb.h"
@@ -23,9 +24,9 @@ void Sdk::OnGameInit() {
     eng::Log::warning(versionLine);
   else
     SdkLog::Log(versionLine);
-  // The Java bridge's self-description is never read in this build, so its log is always the
-  // bare forced line.
-  SdkLog::LogWarning(true, "clazz: ", std::optional<std::string>());
+  // The Java bridge is never selected, so its description is unread and this is the bare
+  // forced warning.
+  AndroidClass::Log();
   Mgr::On(SdkConst::GAME_INIT, 0, "");
 }
 

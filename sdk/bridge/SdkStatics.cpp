@@ -1,6 +1,8 @@
 #include "sdk/bridge/SdkStatics.h"
 
 #include "engine/core/Engine.h"
+#include "sdk/bridge/AndroidCall.h"
+#include "sdk/bridge/AndroidClass.h"
 #include "sdk/bridge/FixedAndroidProxy.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/bridge/SdkAb.h"
@@ -20,4 +22,6 @@ void SdkStatics::ResetAll() {
   SdkAb::ResetForTests();
   SdkSettings::ResetForTests();
   FixedAndroidProxy::ResetTestJson();
+  AndroidCall::ResetForTests();
+  AndroidClass::Clear();
 }

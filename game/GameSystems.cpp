@@ -16,6 +16,7 @@
 #include "engine/render/DebugGui.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
@@ -30,6 +31,7 @@ eng::AppHooks makeGameHooks() {
     eng::UiSystem::install(engine);
     eng::AnimationSystem::install(engine);
     eng::PhysicsSystem::install(engine);
+    eng::Tweens::install(engine);
   };
 
   hooks.openWindow = [](int width, int height, bool headless) {

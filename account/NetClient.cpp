@@ -5,6 +5,7 @@
 #include "account/AESHelper.h"
 #include "account/AccountKeys.h"
 #include "account/AccountLog.h"
+#include "account/BackendContract.h"
 #include "account/MD5Helper.h"
 #include "account/RSAHelper.h"
 #include "engine/net/HttpClient.h"
@@ -30,7 +31,7 @@ std::int64_t NetClient::LocalTimeSpan() { return Util::localTimeStampMill(); }
 
 std::string NetClient::FormBody(std::string_view body) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out = "request_data=";
+  std::string out = std::string(BackendContract::kRequestDataText) + "=";
   out.reserve(out.size() + body.size() * 3 / 2);
   for (unsigned char c : body) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -59,12 +60,13 @@ std::optional<eng::HttpRequest> NetClient::BuildRequest(const std::string& url, 
   request.method = "POST";
   request.url = url;
   request.timeoutSeconds = kTimeoutSeconds;
+  namespace C = BackendContract;
   request.headers = {{"Content-Type", "application/x-www-form-urlencoded"},
-                     {"s-encode-v1", "s0514"},
-                     {"s-encode-rsa", *wrapped},
-                     {"s-encode-sign", sign},
-                     {"s-encode-timestamp", stamp},
-                     {"REQ_POST_ID", "0"}};
+                     {std::string(C::kHeaderVersion), std::string(C::kHeaderVersionValue)},
+                     {std::string(C::kHeaderRsa), *wrapped},
+                     {std::string(C::kHeaderSign), sign},
+                     {std::string(C::kHeaderTimestamp), stamp},
+                     {std::string(C::kHeaderPostId), "0"}};
   request.body = FormBody(*body);
   return request;
 }

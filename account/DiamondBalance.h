@@ -1,0 +1,21 @@
+#pragma once
+// The diamond balance at the back-end: loaded after every successful login, uploaded after
+// purchases in the game's diamond shop. An upload waits for a successful load of the current
+// login, so a device never overwrites the account's diamonds with its own count.
+#include <cstdint>
+#include <functional>
+
+#include "account/LoginNetRecords.h"
+
+class DiamondBalance {
+ public:
+  // Posts the balance load for the logged-in account; callback runs only when it succeeded (and
+  // the same login is still current). Marks the balance as loaded for that login.
+  static void GetGemNum(std::function<void(const LoadGameData&)> callback);
+  // Uploads the whole balance; refused (logged) while no load has succeeded for the current login.
+  // False when refused.
+  static bool SaveGemNum(std::int32_t num);
+  // A new login attempt or a logout: the balance is no longer known for the login.
+  static void Forget();
+  static bool loaded();
+};

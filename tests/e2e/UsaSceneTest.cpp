@@ -184,7 +184,7 @@ TEST_F(UsaRun, ScreenshotShowsAGameInProgress) {
   // open Good tab at the bottom left.
   EXPECT_TRUE(near(270, 70, 0x5b, 0x2a, 0x86)) << "top bar";
   EXPECT_TRUE(near(309, 272, 0xff, 0xfa, 0xf0)) << "first card";
-  EXPECT_TRUE(near(20, 940, 0x3f, 0xb2, 0x4f)) << "good tab";
+  EXPECT_TRUE(near(20, 940, 0x23, 0x80, 0x3a)) << "good tab";
   SDL_FreeSurface(png);
 }
 

@@ -225,6 +225,25 @@ TEST_F(GridTest, TogglesOpenAndCloseBusinessPanels) {
   EXPECT_EQ(DownPanelControler::curPanel, 6);
 }
 
+// The list left open is stored for the next start; closing it clears the key, whichever order a
+// switch of tabs reports its two changes in.
+TEST_F(GridTest, TheStoredOpenListFollowsOpeningSwitchingAndClosing) {
+  build();
+  EXPECT_FALSE(eng::Prefs::HasKey("DownPanelOpen")) << "a new game stores no open list";
+  panels->onToggleChange(true, 3);
+  EXPECT_EQ(eng::Prefs::GetInt("DownPanelOpen"), 3);
+  panels->onToggleChange(true, 4);  // the new tab reports first
+  panels->onToggleChange(false, 3);
+  EXPECT_EQ(eng::Prefs::GetInt("DownPanelOpen"), 4);
+  frames(1);
+  panels->onToggleChange(false, 4);  // the old tab reports first
+  panels->onToggleChange(true, 2);
+  EXPECT_EQ(eng::Prefs::GetInt("DownPanelOpen"), 2);
+  frames(1);
+  panels->onToggleChange(false, 2);
+  EXPECT_FALSE(eng::Prefs::HasKey("DownPanelOpen"));
+}
+
 TEST_F(GridTest, ListWithoutTemplateOrContentIsSkippedAndLogged) {
   eng::LogCapture log;
   engine->createObject("Manager")->addComponent<GameManager>();

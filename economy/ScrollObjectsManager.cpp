@@ -53,7 +53,6 @@ void ScrollObjectsManager::awake() {
       gameOs.emplace_back(g);
     }
   }
-
 }
 
 void ScrollObjectsManager::start() {

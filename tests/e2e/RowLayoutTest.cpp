@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/BuyAmount.h"
 #include "economy/GameWallet.h"
 #include "economy/IdleFloat.h"
 #include "economy/ScrollObjectsManager.h"
@@ -164,8 +165,10 @@ class RowLayout : public pgtest::EngineTest {
   }
 
   // Every row of every list at `level`: even rows wait for a tap, rows 0 and 1 have a manager
-  // (so the fast ones run continuously), and the gold is short or to spare.
+  // (so the fast ones run continuously), and the gold is short or to spare (and then the buy
+  // amount is MAX, the longest "+" count).
   void loadAt(int level, bool rich) {
+    BuyAmount::curAmount = rich ? BuyType::MAX : BuyType::ONE;
     for (const char* t : {"GOOD", "BAD", "PRESTIGE"})
       for (int n = 0; n < 10; ++n) {
         const std::string k = std::to_string(n);

@@ -176,23 +176,23 @@ JavaResult JavaInterop::GetStatic(const std::string& className, const std::strin
       false);
 }
 
-JavaResult JavaInterop::Call(const JavaObject& target, const std::string& method, const std::vector<JavaValue>& args) {
+static JavaResult callOn(const JavaObject& target, const std::string& method, const std::vector<JavaValue>& args,
+                         bool raw) {
   return withEnv(
       [&](JNIEnv* e) {
         return e->CallStaticObjectMethod(jni::refs()->interop, jni::refs()->call, jni::box(e, target),
                                          jni::toJava(e, method), jni::argArray(e, args));
       },
-      false);
+      raw);
+}
+
+JavaResult JavaInterop::Call(const JavaObject& target, const std::string& method, const std::vector<JavaValue>& args) {
+  return callOn(target, method, args, false);
 }
 
 JavaResult JavaInterop::CallRaw(const JavaObject& target, const std::string& method,
                                 const std::vector<JavaValue>& args) {
-  return withEnv(
-      [&](JNIEnv* e) {
-        return e->CallStaticObjectMethod(jni::refs()->interop, jni::refs()->call, jni::box(e, target),
-                                         jni::toJava(e, method), jni::argArray(e, args));
-      },
-      true);
+  return callOn(target, method, args, true);
 }
 
 JavaResult JavaInterop::CallStatic(const std::string& className, const std::string& method,

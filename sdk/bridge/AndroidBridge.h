@@ -7,9 +7,9 @@
 
 #include "engine/java/JavaObject.h"
 #include "sdk/bridge/AndroidCall.h"
-#include "sdk/bridge/IBridge.h"
+#include "sdk/bridge/ListenerBridge.h"
 
-class AndroidBridge : public IBridge {
+class AndroidBridge : public ListenerBridge {
  public:
   // Reads the self-description, the bridge object and makes the callback proxy, then hands the
   // proxy to the native side with Set("game", ...). Null (logged) when any of that fails.
@@ -31,39 +31,14 @@ class AndroidBridge : public IBridge {
   // An eng::JavaObject, or empty for Java null.
   std::any GetObject(const std::string& key, int intValue, const std::string& strValue) override;
 
-  void addAction(const SdkAction::OnAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::OnAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::DoAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::DoAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::IsAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::IsAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::JumpAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::JumpAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::SetAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::SetAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::GetIntAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::GetIntAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::GetStringAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::GetStringAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::GetLongAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::GetLongAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::GetFloatAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::GetFloatAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::GetDoubleAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::GetDoubleAction& a) override { call->removeAction(a); }
-  void addAction(const SdkAction::GetObjectAction& a) override { call->addAction(a); }
-  void removeAction(const SdkAction::GetObjectAction& a) override { call->removeAction(a); }
-
-  void IOS_SetIsHideIdfaReward(std::function<bool()>) override {}
-  void IOS_SetIdfaRewardCallback(std::function<void(int)>) override {}
-  void IOS_SetIDFACallback(std::function<void()>) override {}
-  void IOS_SetAddTipsCallback(std::function<void(const std::string&)>) override {}
-  void IOS_SetAudioAction(std::function<void()>, std::function<void()>) override {}
-
   std::string ClassName() const override { return "AndroidBridge"; }
 
   const eng::JavaObject& javaObject() const { return _androidJavaObject; }
   std::shared_ptr<AndroidCall> call;
+
+ protected:
+  // The callback proxy's lists: the native side's calls reach these listeners.
+  SdkActionLists& actionLists() override { return call->lists(); }
 
  private:
   AndroidBridge() = default;

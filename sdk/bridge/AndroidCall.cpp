@@ -68,7 +68,7 @@ template <class R, class L, class... A> std::optional<R> firstAnswer(const std::
   return std::nullopt;
 }
 
-// Shared by the answering handlers that take (key, int, text).
+// The (key, integer, text) arguments of a callback, read as every handler but Jump reads them.
 struct Call3 {
   std::string all, key, s;
   int i = 0;
@@ -87,6 +87,18 @@ Call3 read3(const Args& args, const char* op) {
   c.key = readText(args, 0);
   c.ok = !c.key.empty();
   return c;
+}
+
+// An answering callback of (key, integer, text): the first listener answer (of type A, widened
+// to R), else `fallback`; logged with its tag.
+template <class R, class A = R, class L>
+R answer(const std::vector<L>& list, const Args& args, const char* op, const char* tag, R fallback) {
+  Call3 c = read3(args, op);
+  if (!c.ok) return fallback;
+  const auto got = firstAnswer<A>(list, c.key, c.i, c.s);
+  const R r = got ? static_cast<R>(*got) : fallback;
+  SdkLog::Log("Called", tag, c.key + "--", c.all, "=>", r);
+  return r;
 }
 }  // namespace
 
@@ -132,7 +144,7 @@ void AndroidCall::On(const Args& args) {
   const std::string s = readText(args, 2), key = readText(args, 0);
   if (key.empty()) return;
   SdkLog::Log("Called", "[on]:", key, "--", all);
-  const auto snapshot = _onActions;
+  const auto snapshot = _lists._onActions;
   for (const auto& l : snapshot)
     if (l) l(key, *i, s);
 }
@@ -145,7 +157,7 @@ void AndroidCall::Do(const Args& args) {
   const std::string s = readText(args, 3), key = readText(args, 0);
   if (key.empty()) return;
   SdkLog::Log("Called", "[Do]:", key, "--", all);
-  const auto snapshot = _doActions;
+  const auto snapshot = _lists._doActions;
   for (const auto& l : snapshot)
     if (l) l(key, *i, *b, s);
 }
@@ -159,18 +171,12 @@ void AndroidCall::Set(const Args& args) {
   const std::any o = args.size() > 4 ? toAny(args[4]) : std::any();
   if (key.empty()) return;
   SdkLog::Log("Called", "[set]:", key, "--", all);
-  const auto snapshot = _setActions;
+  const auto snapshot = _lists._setActions;
   for (const auto& l : snapshot)
     if (l) l(key, *i, *b, s, o);
 }
 
-bool AndroidCall::Is(const Args& args) {
-  Call3 c = read3(args, ".Is(");
-  if (!c.ok) return false;
-  const bool r = firstAnswer<bool>(_isActions, c.key, c.i, c.s).value_or(false);
-  SdkLog::Log("Called", "[Is]:", c.key + "--", c.all, "=>", r);
-  return r;
-}
+bool AndroidCall::Is(const Args& args) { return answer<bool>(_lists._isActions, args, ".Is(", "[Is]:", false); }
 
 bool AndroidCall::Jump(const Args& args) {
   const std::string all = joined(args);
@@ -178,50 +184,30 @@ bool AndroidCall::Jump(const Args& args) {
   if (!i) return invalid(".Jump(", all), false;
   const std::string s = readText(args, 1), key = readText(args, 0);
   if (key.empty()) return false;
-  const bool r = firstAnswer<bool>(_jumpActions, key, s, *i).value_or(false);
+  const bool r = firstAnswer<bool>(_lists._jumpActions, key, s, *i).value_or(false);
   SdkLog::Log("Called", "[jump]:", key + "--", all, "=>", r);
   return r;
 }
 
 int AndroidCall::GetInt(const Args& args) {
-  Call3 c = read3(args, ".GetInt(");
-  if (!c.ok) return 0;
-  const int r = firstAnswer<int>(_getIntActions, c.key, c.i, c.s).value_or(0);
-  SdkLog::Log("Called", "[getInt]:", c.key + "--", c.all, "=>", r);
-  return r;
+  return answer<int>(_lists._getIntActions, args, ".GetInt(", "[getInt]:", 0);
 }
 
 std::string AndroidCall::GetString(const Args& args) {
-  Call3 c = read3(args, ".GetString(");
-  if (!c.ok) return "";
-  const std::string r = firstAnswer<std::string>(_getStringActions, c.key, c.i, c.s).value_or("");
-  SdkLog::Log("Called", "[getString]:", c.key + "--", c.all, "=>", r);
-  return r;
+  return answer<std::string>(_lists._getStringActions, args, ".GetString(", "[getString]:", std::string());
 }
 
 std::int64_t AndroidCall::GetLong(const Args& args) {
-  Call3 c = read3(args, ".GetLong(");
-  if (!c.ok) return 0;
-  const std::int64_t r = firstAnswer<std::int64_t>(_getLongActions, c.key, c.i, c.s).value_or(0);
-  SdkLog::Log("Called", "[getLong]:", c.key + "--", c.all, "=>", r);
-  return r;
+  return answer<std::int64_t>(_lists._getLongActions, args, ".GetLong(", "[getLong]:", std::int64_t{0});
 }
 
 float AndroidCall::GetFloat(const Args& args) {
-  Call3 c = read3(args, ".GetFloat(");
-  if (!c.ok) return 0;
-  const float r = firstAnswer<float>(_getFloatActions, c.key, c.i, c.s).value_or(0.0f);
-  SdkLog::Log("Called", "[getFloat]:", c.key + "--", c.all, "=>", r);
-  return r;
+  return answer<float>(_lists._getFloatActions, args, ".GetFloat(", "[getFloat]:", 0.0f);
 }
 
 double AndroidCall::GetDouble(const Args& args) {
-  Call3 c = read3(args, ".GetDouble(");
-  if (!c.ok) return 0;
   // The listeners answer in single precision; widened here.
-  const double r = firstAnswer<float>(_getDoubleActions, c.key, c.i, c.s).value_or(0.0f);
-  SdkLog::Log("Called", "[getDouble]:", c.key + "--", c.all, "=>", r);
-  return r;
+  return answer<double, float>(_lists._getDoubleActions, args, ".GetDouble(", "[getDouble]:", 0.0);
 }
 
 eng::JavaProxyAnswer AndroidCall::GetObject(const Args& args) {
@@ -229,7 +215,7 @@ eng::JavaProxyAnswer AndroidCall::GetObject(const Args& args) {
   Call3 c = read3(args, ".GetObject(");
   if (!c.ok) return JavaProxyAnswer::Fail("AndroidCall.GetObject: invalid key or integer argument");
   std::any answer;
-  const auto snapshot = _getObjectActions;
+  const auto snapshot = _lists._getObjectActions;
   for (const auto& l : snapshot) {
     if (!l) continue;
     answer = l(c.key, c.i, c.s);

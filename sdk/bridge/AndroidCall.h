@@ -3,14 +3,13 @@
 // (method name, arguments), are matched to the eleven operations by the described names
 // (ignoring case) and handed to the registered listeners; answers go back as boxed Java values.
 // Calls come on the native SDK's Java thread; the listener lists change only on the main thread.
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/java/JavaProxy.h"
 #include "engine/java/JavaValue.h"
-#include "sdk/bridge/SdkAction.h"
+#include "sdk/bridge/SdkActionLists.h"
 
 class AndroidCall : public std::enable_shared_from_this<AndroidCall> {
  public:
@@ -41,50 +40,17 @@ class AndroidCall : public std::enable_shared_from_this<AndroidCall> {
   // that is not a Java object; none when no listener answers.
   eng::JavaProxyAnswer GetObject(const std::vector<eng::JavaValue>& args);
 
-  void addAction(const SdkAction::OnAction& a) { _onActions.push_back(a); }
-  void removeAction(const SdkAction::OnAction& a) { removeFirst(_onActions, a); }
-  void addAction(const SdkAction::DoAction& a) { _doActions.push_back(a); }
-  void removeAction(const SdkAction::DoAction& a) { removeFirst(_doActions, a); }
-  void addAction(const SdkAction::IsAction& a) { _isActions.push_back(a); }
-  void removeAction(const SdkAction::IsAction& a) { removeFirst(_isActions, a); }
-  void addAction(const SdkAction::JumpAction& a) { _jumpActions.push_back(a); }
-  void removeAction(const SdkAction::JumpAction& a) { removeFirst(_jumpActions, a); }
-  void addAction(const SdkAction::SetAction& a) { _setActions.push_back(a); }
-  void removeAction(const SdkAction::SetAction& a) { removeFirst(_setActions, a); }
-  void addAction(const SdkAction::GetIntAction& a) { _getIntActions.push_back(a); }
-  void removeAction(const SdkAction::GetIntAction& a) { removeFirst(_getIntActions, a); }
-  void addAction(const SdkAction::GetStringAction& a) { _getStringActions.push_back(a); }
-  void removeAction(const SdkAction::GetStringAction& a) { removeFirst(_getStringActions, a); }
-  void addAction(const SdkAction::GetLongAction& a) { _getLongActions.push_back(a); }
-  void removeAction(const SdkAction::GetLongAction& a) { removeFirst(_getLongActions, a); }
-  void addAction(const SdkAction::GetFloatAction& a) { _getFloatActions.push_back(a); }
-  void removeAction(const SdkAction::GetFloatAction& a) { removeFirst(_getFloatActions, a); }
-  void addAction(const SdkAction::GetDoubleAction& a) { _getDoubleActions.push_back(a); }
-  void removeAction(const SdkAction::GetDoubleAction& a) { removeFirst(_getDoubleActions, a); }
-  void addAction(const SdkAction::GetObjectAction& a) { _getObjectActions.push_back(a); }
-  void removeAction(const SdkAction::GetObjectAction& a) { removeFirst(_getObjectActions, a); }
+  // Listener registration, one kind per listener type (append; remove the first equal entry).
+  template <class L> void addAction(const L& a) { _lists.add(a); }
+  template <class L> void removeAction(const L& a) { _lists.remove(a); }
+  SdkActionLists& lists() { return _lists; }
 
   static void ResetForTests() { _imp.reset(); }
 
  private:
   AndroidCall() = default;
-  template <class L> static void removeFirst(std::vector<L>& list, const L& a) {
-    auto it = std::find(list.begin(), list.end(), a);
-    if (it != list.end()) list.erase(it);
-  }
-
   static inline std::shared_ptr<AndroidCall> _imp;
 
   std::unique_ptr<eng::JavaProxy> _proxy;
-  std::vector<SdkAction::OnAction> _onActions;
-  std::vector<SdkAction::DoAction> _doActions;
-  std::vector<SdkAction::IsAction> _isActions;
-  std::vector<SdkAction::JumpAction> _jumpActions;
-  std::vector<SdkAction::SetAction> _setActions;
-  std::vector<SdkAction::GetIntAction> _getIntActions;
-  std::vector<SdkAction::GetStringAction> _getStringActions;
-  std::vector<SdkAction::GetLongAction> _getLongActions;
-  std::vector<SdkAction::GetFloatAction> _getFloatActions;
-  std::vector<SdkAction::GetDoubleAction> _getDoubleActions;
-  std::vector<SdkAction::GetObjectAction> _getObjectActions;
+  SdkActionLists _lists;
 };

@@ -183,7 +183,7 @@ void FixedAndroidProxy::PlayRewardAd(int intValue) {
 
 void FixedAndroidProxy::PlaySequence(int intValue, std::initializer_list<const std::string*> keys) {
   // A snapshot: a listener that removes itself does not disturb the sequence of the others.
-  const auto listeners = _onActions;
+  const auto listeners = _lists._onActions;
   for (const auto& listener : listeners) {
     if (!listener) continue;
     for (const std::string* key : keys) listener(*key, intValue, "");

@@ -230,6 +230,21 @@ TEST_F(AdPositionTest, AFailedShowRunsTheFailActionOnceAndNoReward) {
   EXPECT_EQ(rewards, 0);
 }
 
+TEST_F(AdPositionTest, OpenAdShowsOnlyAfterAnAllowedLoadAndRunsItsCloseActionOnce) {
+  OpenAd ad("splash", 11);
+  int closed = 0;
+  EXPECT_FALSE(ad.CheckShow([&] { ++closed; })) << "not loaded yet";
+  ASSERT_TRUE(ad.PreShow());
+  EXPECT_TRUE(ad.CheckShow([&] { ++closed; }));
+  frames(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(ad.dailyCount(), 1);
+  EXPECT_TRUE(ad.CheckShow(nullptr)) << "the load stays good for later shows";
+  frames(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(ad.dailyCount(), 2);
+}
+
 TEST_F(AdPositionTest, DailyCountsFollowTheGameClockAcrossMidnight) {
   SDateManager& clock = SDateManager::instance();
   clock.CheckInit();

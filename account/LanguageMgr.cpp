@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/pkgui/UIContainer.h"
+#include "engine/pkgui/UITextField.h"
 #include "framework/shell/PlayerPrefsMgr.h"
 #include "framework/util/Util.h"
 #include "sdk/bridge/Sdk.h"
@@ -76,6 +78,66 @@ std::shared_ptr<LanguageView> LanguageView::childAt(const std::string& dottedPat
     at = node.get();
   }
   return node;
+}
+
+PkgUiView::PkgUiView(eng::pkgui::UIObject* object) : _object(object), _id(object) {}
+
+std::shared_ptr<LanguageView> PkgUiView::Of(eng::pkgui::UIObject* object) {
+  return object ? std::make_shared<PkgUiView>(object) : nullptr;
+}
+
+eng::pkgui::UIObject* PkgUiView::live() const {
+  eng::pkgui::UIObject* o = _object.get();
+  return o && !o->isDisposed() ? o : nullptr;
+}
+
+LanguageView::Kind PkgUiView::kind() const {
+  eng::pkgui::UIObject* o = live();
+  if (dynamic_cast<eng::pkgui::UITextInput*>(o)) return Kind::TextInput;
+  if (dynamic_cast<eng::pkgui::UITextField*>(o)) return Kind::TextField;
+  if (dynamic_cast<eng::pkgui::UIContainer*>(o)) return Kind::Component;
+  return Kind::Other;
+}
+
+std::string PkgUiView::name() const {
+  eng::pkgui::UIObject* o = live();
+  return o ? o->name : std::string();
+}
+
+bool PkgUiView::isDisposed() const { return live() == nullptr; }
+
+std::vector<std::shared_ptr<LanguageView>> PkgUiView::children() const {
+  std::vector<std::shared_ptr<LanguageView>> out;
+  if (auto* c = dynamic_cast<eng::pkgui::UIContainer*>(live()))
+    for (const auto& child : c->children()) out.push_back(Of(child.get()));
+  return out;
+}
+
+std::string PkgUiView::text() const {
+  eng::pkgui::UIObject* o = live();
+  return o ? o->text() : std::string();
+}
+
+void PkgUiView::setText(const std::string& t) {
+  if (eng::pkgui::UIObject* o = live()) o->setText(t);
+}
+
+std::string PkgUiView::promptText() const {
+  auto* input = dynamic_cast<eng::pkgui::UITextInput*>(live());
+  return input ? input->promptText : std::string();
+}
+
+void PkgUiView::setPromptText(const std::string& t) {
+  if (auto* input = dynamic_cast<eng::pkgui::UITextInput*>(live())) input->promptText = t;
+}
+
+std::string PkgUiView::icon() const {
+  eng::pkgui::UIObject* o = live();
+  return o ? o->icon() : std::string();
+}
+
+void PkgUiView::setIcon(const std::string& t) {
+  if (eng::pkgui::UIObject* o = live()) o->setIcon(t);
 }
 
 LanguageMgr& LanguageMgr::Instance() {
@@ -270,16 +332,16 @@ void LanguageMgr::AddObserver(const std::shared_ptr<LanguageView>& view, bool is
 void LanguageMgr::RemoveObserver(const std::shared_ptr<LanguageView>& view) {
   LanguageMgr& m = Instance();
   m.Init();
-  if (view) m._observerDict.erase(view.get());
+  if (view) m._observerDict.erase(view->identity());
 }
 
 bool LanguageMgr::isObserved(const LanguageView* view) const {
-  auto it = _observerDict.find(view);
-  return it != _observerDict.end() && !it->second.view.expired();
+  auto it = _observerDict.find(view->identity());
+  return it != _observerDict.end() && !it->second.view->isDisposed();
 }
 
 void LanguageMgr::observe(const std::shared_ptr<LanguageView>& view, const ojson* config) {
-  _observerDict[view.get()] = Observed{view, ConfigItem{"", config}};
+  _observerDict[view->identity()] = Observed{view, ConfigItem{"", config}};
 }
 
 void LanguageMgr::RegisterObserver(const std::shared_ptr<LanguageView>& view) {
@@ -316,8 +378,8 @@ void LanguageMgr::RegisterObserver(const std::shared_ptr<LanguageView>& view) {
 
 void LanguageMgr::RefreshText() {
   for (auto it = _observerDict.begin(); it != _observerDict.end();) {
-    auto view = it->second.view.lock();
-    if (!view || view->isDisposed()) {
+    std::shared_ptr<LanguageView> view = it->second.view;
+    if (view->isDisposed()) {
       it = _observerDict.erase(it);  // a disposed view leaves the map
       continue;
     }
@@ -381,10 +443,7 @@ void LanguageMgr::InitTestModeBtn() {
 }
 
 std::size_t LanguageMgr::observedCount() {
-  std::erase_if(_observerDict, [](const auto& e) {
-    auto v = e.second.view.lock();
-    return !v || v->isDisposed();
-  });
+  std::erase_if(_observerDict, [](const auto& e) { return e.second.view->isDisposed(); });
   return _observerDict.size();
 }
 

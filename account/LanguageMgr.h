@@ -12,7 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Object.h"
 #include "framework/core/SEventDispatch.h"
+
+namespace eng::pkgui {
+class UIObject;
+}
 
 namespace Language2 {
 
@@ -26,6 +31,8 @@ class LanguageView {
 
   virtual Kind kind() const = 0;
   virtual std::string name() const = 0;
+  // What the view stands for: two views of one object are the same view.
+  virtual const void* identity() const { return this; }
   // The name of the scene object the view belongs to ("" for none).
   virtual std::string sceneObjectName() const { return {}; }
   virtual bool isDisposed() const { return false; }
@@ -45,6 +52,34 @@ class LanguageView {
   virtual void reapplyTextFormat() {}
   virtual bool isLeftAligned() const { return false; }
   virtual void alignRight() {}
+};
+
+// A packaged-UI object as the manager sees it: containers are components, texts and text
+// inputs are text fields and inputs. It does not keep the object alive; once the object is
+// gone or disposed the view counts as disposed.
+class PkgUiView : public LanguageView {
+ public:
+  explicit PkgUiView(eng::pkgui::UIObject* object);
+  // A view of the object, none for none.
+  static std::shared_ptr<LanguageView> Of(eng::pkgui::UIObject* object);
+
+  Kind kind() const override;
+  std::string name() const override;
+  const void* identity() const override { return _id; }
+  bool isDisposed() const override;
+  std::vector<std::shared_ptr<LanguageView>> children() const override;
+  std::string text() const override;
+  void setText(const std::string& t) override;
+  std::string promptText() const override;
+  void setPromptText(const std::string& t) override;
+  std::string icon() const override;
+  void setIcon(const std::string& t) override;
+
+ private:
+  eng::pkgui::UIObject* live() const;
+
+  eng::Ref<eng::pkgui::UIObject> _object;
+  const void* _id;
 };
 
 // What the manager needs of the packaged UI as a whole: its one default font and its root view.
@@ -134,8 +169,10 @@ class LanguageMgr {
   std::size_t observedCount();
 
  private:
+  // Held until the view reports itself disposed (a view of a packaged-UI object does not
+  // keep the object alive).
   struct Observed {
-    std::weak_ptr<LanguageView> view;
+    std::shared_ptr<LanguageView> view;
     ConfigItem item;
   };
 
@@ -154,7 +191,7 @@ class LanguageMgr {
   std::vector<nlohmann::ordered_json> _rows;
   std::map<std::string, std::size_t> _languageConfigDict;  // key -> row index
   std::map<std::string, std::vector<std::string>> _textKeyList;
-  std::map<const LanguageView*, Observed> _observerDict;
+  std::map<const void*, Observed> _observerDict;  // by identity()
   std::optional<std::size_t> _fontRow;
   std::shared_ptr<LanguageUi> _ui;
   std::weak_ptr<LanguageView> _scene;

@@ -10,6 +10,8 @@
 #include "account/LanguageMgr.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
+#include "engine/pkgui/UIContainer.h"
+#include "engine/pkgui/UITextField.h"
 #include "engine/store/Prefs.h"
 #include "framework/util/Util.h"
 #include "tests/support/EngineFixture.h"
@@ -242,6 +244,40 @@ TEST_F(LanguageMgrTest, ObservedViewsFollowTheLanguageAndLeaveWhenDisposed) {
   mgr().listener().Remove(&owner);
   LanguageMgr::setCurLanguageKey("en");
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(LanguageMgrTest, PackagedUiViewsAreTranslatedUntilDisposed) {
+  LanguageMgr::setCurLanguageKey("en");
+  auto page = std::make_shared<eng::pkgui::UIContainer>();
+  page->name = "shop";
+  auto title = std::make_shared<eng::pkgui::UITextField>();
+  title->name = "title";
+  auto button = std::make_shared<eng::pkgui::UITextField>();
+  button->name = "button";
+  button->setText("cancel");
+  auto input = std::make_shared<eng::pkgui::UITextInput>();
+  input->name = "input";
+  input->promptText = "ok";
+  page->AddChild(title);
+  page->AddChild(button);
+  page->AddChild(input);
+
+  LanguageMgr::AddObserver(Language2::PkgUiView::Of(page.get()));
+  EXPECT_EQ(title->text(), "Shop");
+  EXPECT_EQ(button->text(), "Cancel");
+  EXPECT_EQ(input->promptText, "OK");
+  LanguageMgr::setCurLanguageKey("fr");
+  EXPECT_EQ(title->text(), "Boutique");
+  EXPECT_EQ(button->text(), "Annuler");
+
+  button->Dispose();
+  LanguageMgr::setCurLanguageKey("ar");
+  EXPECT_EQ(title->text(), "المتجر");
+  EXPECT_EQ(button->text(), "Annuler") << "a disposed text is left alone";
+  EXPECT_EQ(mgr().observedCount(), 2u);
+  title.reset();
+  page.reset();  // gone entirely: its views count as disposed
+  EXPECT_EQ(mgr().observedCount(), 1u);
 }
 
 TEST_F(LanguageMgrTest, TheDefaultFontFollowsTheLanguageAndComesBack) {

@@ -1,0 +1,5 @@
+#pragma once
+// The same cipher under its own name: every operation behaves exactly as MainTea's.
+#include "framework/loading/MainTea.h"
+
+class XXTEA : public MainTea {};

@@ -199,3 +199,17 @@ class LanguageMgr {
 };
 
 }  // namespace Language2
+
+namespace Configure::Tips {
+
+// Where the packaged UI's toast lives, read by the stacking toast.
+class TipsConst {
+ public:
+  static inline const std::string UiPkg = "Common";
+  static inline const std::string UiName = "新通用提示";
+  static inline const std::string TipsPath = "ui://Common/新通用提示";
+  // The toast's vertical position as a share of the screen height.
+  static constexpr float TipsHeightPercent = 0.5f;
+};
+
+}  // namespace Configure::Tips

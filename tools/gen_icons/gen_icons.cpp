@@ -44,7 +44,7 @@ const std::vector<std::pair<std::string, std::string>> kIcons = {
 void strikeThrough(SDL_Surface* out) {
   const int w = out->w;
   for (int pass = 0; pass < 2; ++pass) {
-    const int half = pass == 0 ? 9 : 5;
+    const int half = pass == 0 ? 6 : 3;
     const Uint32 colour = pass == 0 ? SDL_MapRGBA(out->format, 255, 255, 255, 0) : SDL_MapRGBA(out->format, 255, 255, 255, 255);
     for (int i = 12; i < w - 12; ++i) {
       SDL_Rect dot{i - half, i - half, 2 * half, 2 * half};

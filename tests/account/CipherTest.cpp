@@ -83,7 +83,7 @@ TEST(AESHelper, GenerateIVDrawsEveryAlphabetCharacterEvenly) {
   const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   EXPECT_EQ(AESHelper::GenerateIV(0), "");
   std::map<char, int> counts;
-  constexpr int kDraws = 2000;
+  constexpr int kDraws = 20000;
   for (int i = 0; i < kDraws; ++i) {
     const std::string iv = AESHelper::GenerateIV(16);
     ASSERT_EQ(iv.size(), 16u);
@@ -92,12 +92,13 @@ TEST(AESHelper, GenerateIVDrawsEveryAlphabetCharacterEvenly) {
       ++counts[c];
     }
   }
-  // 32000 draws over 62 characters: about 516 each; a modulo bias over 256 byte values would
-  // give the first eight characters about 620.
+  // 320000 draws over 62 characters: about 5161 each, with a spread of about 71. The bounds sit
+  // six spreads out, so a fair generator never trips them, while a modulo bias over 256 byte
+  // values would give the first eight characters about 6250.
   ASSERT_EQ(counts.size(), alphabet.size());
   for (const auto& [c, n] : counts) {
-    EXPECT_GT(n, 430) << c;
-    EXPECT_LT(n, 600) << c;
+    EXPECT_GT(n, 4730) << c;
+    EXPECT_LT(n, 5590) << c;
   }
 }
 

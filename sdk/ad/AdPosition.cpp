@@ -1,6 +1,8 @@
 #include "sdk/ad/AdPosition.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <strings.h>
 
 #include "engine/core/MainThreadQueue.h"
@@ -19,8 +21,9 @@ bool same(const std::string& a, const std::string& b) {
 }  // namespace
 
 AdPosition::AdPosition(std::string name, int positionId)
-    : PositionId(positionId), Name(std::move(name)), _key(Prefix + Name) {
+    : PositionId(positionId), Name(std::move(name)), _key(Prefix + Name), _dayKey(_key + "#day") {
   _dailyCount = PlayerPrefsMgr::GetInt(_key, 0);
+  _filterResetOwed = RollDay();
   std::weak_ptr<bool> alive = _alive;
   _onAction = SdkAction::OnAction([this, alive](const std::string& key, int intValue, const std::string& strValue) {
     if (auto a = alive.lock(); a && *a) OnAction(key, intValue, strValue);
@@ -42,11 +45,15 @@ bool AdPosition::HadCache() { return SdkAd::HadCache(PositionId); }
 
 void AdPosition::AddAdFilter(std::initializer_list<std::shared_ptr<IAdFilter>> filters) {
   if (!AdFilters) AdFilters.emplace();
-  for (const auto& f : filters)
-    if (f) AdFilters->push_back(f);
+  for (const auto& f : filters) {
+    if (!f) continue;
+    if (_filterResetOwed) f->Reset();
+    AdFilters->push_back(f);
+  }
 }
 
 bool AdPosition::CheckFilter4Show() {
+  _filterResetOwed = false;
   if (!AdFilters) return true;
   for (const auto& f : *AdFilters)
     if (!f->Filter(*this)) return false;
@@ -61,10 +68,39 @@ bool AdPosition::CheckVipFilters() {
 }
 
 void AdPosition::OnFilterShow() {
+  _filterResetOwed = false;
+  RollDay();
   ++_dailyCount;
   PlayerPrefsMgr::SetInt(_key, _dailyCount);
   if (!AdFilters) return;
   for (const auto& f : *AdFilters) f->OnShow(*this);
+}
+
+namespace {
+// Now on the game clock, when it knows the time.
+std::optional<std::int64_t> clockNow() {
+  const std::int64_t t = SDateManager::instance().curTime();
+  return t >= SDateManager::kMinValidTime ? std::optional(t) : std::nullopt;
+}
+}  // namespace
+
+void AdPosition::StampDay() {
+  if (auto now = clockNow()) PlayerPrefsMgr::SetString(_dayKey, std::to_string(SDateManager::GetNextNewDayWithLocalTime(*now)));
+}
+
+bool AdPosition::RollDay() {
+  const auto now = clockNow();
+  if (!now) return false;
+  const std::string stored = PlayerPrefsMgr::GetString(_dayKey, "");
+  std::int64_t dayEnd = 0;
+  auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), dayEnd);
+  if (stored.empty() || ec != std::errc() || end != stored.data() + stored.size()) {
+    StampDay();  // first count under the clock (or an unreadable stamp): today's
+    return false;
+  }
+  if (*now < dayEnd) return false;
+  OnNewDay();
+  return true;
 }
 
 void AdPosition::AddAdListener(const AdAction& listener) { _adActions.push_back(listener); }
@@ -77,6 +113,7 @@ void AdPosition::RemoveAdListener(const AdAction& listener) {
 void AdPosition::OnNewDay() {
   _dailyCount = 0;
   PlayerPrefsMgr::SetInt(_key, 0);
+  StampDay();
   if (!AdFilters) return;
   for (const auto& f : *AdFilters) f->Reset();
 }

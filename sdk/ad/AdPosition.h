@@ -18,8 +18,9 @@ class AdPosition {
  public:
   static inline const std::string Prefix = "Daily_Count_";
 
-  // Reads the day's count from "Daily_Count_" + name, registers with the bridge and with the
-  // game clock's day change. Both registrations end with the position.
+  // Reads the day's count from "Daily_Count_" + name (a count of an earlier day of the game
+  // clock starts the new day), registers with the bridge and with the game clock's day change.
+  // Both registrations end with the position.
   AdPosition(std::string name, int positionId);
   virtual ~AdPosition();
   AdPosition(const AdPosition&) = delete;
@@ -79,10 +80,19 @@ class AdPosition {
 
  private:
   void HandleAction(const std::string& key);
+  // Starts a new day when the stored count belongs to a day the game clock has left (the app
+  // was closed over midnight); stamps the count's day. Needs the clock to know the time.
+  // True when it started a new day.
+  bool RollDay();
+  void StampDay();
   void Notify(AdType type);
 
   std::string _key;
+  std::string _dayKey;  // end of the count's day (Unix seconds), "Daily_Count_" + name + "#day"
   int _dailyCount = 0;
+  // A new day began before the filters were added: they get their daily reset as they come,
+  // until the first check.
+  bool _filterResetOwed = false;
   SdkAction::OnAction _onAction;
   std::vector<AdAction> _adActions;
   // Cleared when the position goes, so a callback step already queued does nothing.

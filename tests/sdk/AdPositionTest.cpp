@@ -281,4 +281,34 @@ TEST_F(AdPositionTest, DailyCountsFollowTheGameClockAcrossMidnight) {
   EXPECT_EQ(ad.dailyCount(), 1);
 }
 
+TEST_F(AdPositionTest, ACountLeftFromBeforeMidnightStartsTheNewDayWhenThePositionIsMadeLater) {
+  SDateManager& clock = SDateManager::instance();
+  clock.CheckInit();
+  const std::int64_t t0 = static_cast<std::int64_t>(eng::DeviceClock::nowUtc());
+  clock.OnTimeResponse(t0);
+  const std::int64_t midnight = SDateManager::GetNextNewDayWithLocalTime(t0);
+  {
+    FullAd ad("inter", 2);
+    ad.AddAdFilter({std::make_shared<AdFilterCount>("inter", "", 5, true)});
+    ad.CheckShow(nullptr);
+    frames(1);
+    ad.CheckShow(nullptr);  // refused by the count
+    ASSERT_EQ(ad.dailyCount(), 1);
+  }
+  // The app is closed over midnight; on the next start the clock's day change comes before any
+  // position exists.
+  clock.OnTimeResponse(midnight + 3600);
+  {
+    FullAd later("inter", 2);
+    EXPECT_EQ(later.dailyCount(), 0);
+    EXPECT_EQ(eng::Prefs::GetInt("Daily_Count_inter", 99), 0);
+    later.AddAdFilter({std::make_shared<AdFilterCount>("inter", "", 5, true)});
+    EXPECT_TRUE(later.CheckShow(nullptr)) << "the daily filter starts the new day too";
+    frames(1);
+    EXPECT_EQ(later.dailyCount(), 1);
+  }
+  FullAd sameDay("inter", 2);  // made again the same day: keeps the day's count
+  EXPECT_EQ(sameDay.dailyCount(), 1);
+}
+
 }  // namespace

@@ -32,6 +32,7 @@ void Screen::setSleepTimeout(int value) {
 void Screen::reset() {
   width_ = 540;
   height_ = 960;
+  dpi_ = 160;
   safeAreaSet_ = false;
   safeArea_ = {};
   sleepTimeout_ = SleepTimeout::SystemSetting;

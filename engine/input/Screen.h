@@ -21,7 +21,8 @@ class Screen {
   // screen size unless set explicitly.
   static Rect safeArea();
   static void setSafeArea(Rect area);
-  static float dpi() { return 160; }
+  static float dpi() { return dpi_; }
+  static void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : 160; }
 
   static int sleepTimeout() { return sleepTimeout_; }
   // NeverSleep keeps the screen on (the desktop's screen saver is held off while it is set).
@@ -39,6 +40,7 @@ class Screen {
  private:
   static inline int width_ = 540;
   static inline int height_ = 960;
+  static inline float dpi_ = 160;
   static inline bool safeAreaSet_ = false;
   static inline Rect safeArea_{};
   static inline int sleepTimeout_ = SleepTimeout::SystemSetting;

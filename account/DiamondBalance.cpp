@@ -4,6 +4,7 @@
 #include "account/BackendContract.h"
 #include "account/LoginNetManager.h"
 #include "account/NetClient.h"
+#include "account/SGameDataManager.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -39,6 +40,13 @@ void DiamondBalance::GetGemNum(std::function<void(const LoadGameData&)> callback
     if (!ok || generation != state().generation) return;
     state().loaded = true;
     if (callback) callback(data);
+  });
+}
+
+void DiamondBalance::LoadIntoWallet(bool zeroWithoutBalance) {
+  GetGemNum([zeroWithoutBalance](const LoadGameData& balance) {
+    if (balance.clientData) SGameDataManager::SetGems(balance.clientData->wallet.gem);
+    else if (zeroWithoutBalance) SGameDataManager::SetGems(0);
   });
 }
 

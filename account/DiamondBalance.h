@@ -12,6 +12,9 @@ class DiamondBalance {
   // Posts the balance load for the logged-in account; callback runs only when it succeeded (and
   // the same login is still current). Marks the balance as loaded for that login.
   static void GetGemNum(std::function<void(const LoadGameData&)> callback);
+  // Loads the balance and sets the wallet's diamonds to it; a reply without a balance sets 0 when
+  // `zeroWithoutBalance`, else changes nothing. A failed load changes nothing.
+  static void LoadIntoWallet(bool zeroWithoutBalance);
   // Uploads the whole balance; refused (logged) while no load has succeeded for the current login.
   // False when refused.
   static bool SaveGemNum(std::int32_t num);

@@ -279,9 +279,7 @@ void LoginNetManager::QuiteLoginLastUser(std::function<void(bool)> loginCallback
   SendLogin(std::move(data),
             [loginCallback = std::move(loginCallback)](const LoginNetResponseData<LoginNetBackLogin>& reply) {
               if (reply.isSuccess()) {
-                DiamondBalance::GetGemNum([](const LoadGameData& balance) {
-                  SGameDataManager::SetGems(balance.clientData ? balance.clientData->wallet.gem : 0);
-                });
+                DiamondBalance::LoadIntoWallet(true);
               } else {
                 SGameDataManager::SetGems(0);
               }

@@ -3,7 +3,10 @@
 
 #include <pcre2.h>
 
+#include "account/LoginDialog.h"
 #include "account/LoginNetManager.h"
+#include "account/RegisterGuideDialog.h"
+#include "framework/ui/SDialogManager.h"
 #include "engine/store/CredentialStore.h"
 #include "framework/shell/PlayerPrefsMgr.h"
 
@@ -63,5 +66,17 @@ bool LoginUIManager::VerifyEmail(std::string_view email, bool isRegister, std::s
 bool LoginUIManager::VerifyPassword(std::string_view pwd) { return characters(pwd) > 5; }
 bool LoginUIManager::VerifySecureCode(std::string_view code) { return characters(code) > 3; }
 bool LoginUIManager::IsSamePassword(std::string_view a, std::string_view b) { return !a.empty() && !b.empty() && a == b; }
+
+bool LoginUIManager::CheckValidBuy() {
+  if (GetLastUserAccount().empty() && GetLastUserPhone().empty()) {
+    SDialogManager::instance().OpenDialog<RegisterGuideDialog>();
+    return false;
+  }
+  if (!LoginNetManager::instance()->isLogin()) {
+    SDialogManager::instance().OpenDialog<LoginDialog>();
+    return false;
+  }
+  return true;
+}
 
 bool LoginUIManager::CheckLogin() { return !GetLastUserAccount().empty() && LoginNetManager::instance()->isLogin(); }

@@ -34,6 +34,9 @@ class LoginUIManager {
   static bool VerifySecureCode(std::string_view code);  // 4 characters or more
   static bool IsSamePassword(std::string_view a, std::string_view b);
 
+  // False (opening the sign-up guide) without a stored account or phone; false (opening the login
+  // dialog) when one is stored but nobody is logged in; true otherwise.
+  static bool CheckValidBuy();
   // A stored account and somebody logged in.
   static bool CheckLogin();
 };

@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "account/RegisterAccount.h"
 #include "economy/RegisterEconomyCore.h"
 #include "economy/RegisterEconomyRows.h"
 #include "engine/anim/RegisterAnim.h"
@@ -30,5 +31,6 @@ void registerGameComponents() {
   registerEconomyCore(registry);
   registerEconomyRows(registry);
   registerWorldHud(registry);
+  registerAccountComponents(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 }

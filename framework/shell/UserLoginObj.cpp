@@ -43,17 +43,17 @@ void UserLoginObj::start() {
 void UserLoginObj::onDestroy() { SPlayer::RemoveAllListener(this); }
 
 void UserLoginObj::ConfigCheck() {
-  // SDialogManager::instance().OpenDialog<NetLoadingDialog>() will open the loading dialog here.
+  configCheckStarted();
   // SManager<WebPayManager>::instance() will request GetShopConfigData(), then
   // GetGuideOpenData(LevelGuideOpen) and GetGuideOpenData(GameDurationOpen) here.
 }
 
 void UserLoginObj::QuiteLoginLastUser() {
-  // SManager<LoginNetManager>::instance()->QuiteLoginLastUser(OnLoginCallback) will run here.
+  silentLoginRequested([self = eng::Ref<UserLoginObj>(this)](bool isSuccess) {
+    if (UserLoginObj* obj = self.get()) obj->OnLoginCallback(isSuccess);
+  });
 }
 
 void UserLoginObj::OnLoginCallback(bool isSuccess) {
-  if (!isSuccess && eng::Platform::current() == eng::Platform::IPhone) {
-    // SDialogManager::instance().OpenDialog<AccountDialog>() will open the account dialog here.
-  }
+  if (!isSuccess && eng::Platform::current() == eng::Platform::IPhone) accountDialogRequested();
 }

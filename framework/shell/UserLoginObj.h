@@ -2,13 +2,24 @@
 // The start-up component: brings up the player object, asks the back-end for its configuration
 // and logs the last account in again. The first one is the instance kept across scene loads and
 // carries the build settings every subsystem reads.
+#include <functional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "framework/shell/GameConfig.h"
 
 class UserLoginObj : public eng::Component {
  public:
   enum GuideConfigKey { LevelGuideOpen = 0, GameDurationOpen = 1, LevelGuideData = 2, GameDurationData = 3 };
+
+  // Signals to the account layer, which stands above the shell (it subscribes once, when its
+  // components are registered): the configuration check has started (the loading dialog opens);
+  // the first frame asks for the silent login, whose handler calls back once with the outcome; a
+  // failed silent login on iPhone asks for the account page.
+  static inline eng::Event<> configCheckStarted;
+  static inline eng::Event<std::function<void(bool)>> silentLoginRequested;
+  static inline eng::Event<> accountDialogRequested;
 
   // The first start-up component created; nullptr before it (or once destroyed).
   static UserLoginObj* instance() { return s_instance.get(); }

@@ -1,0 +1,33 @@
+#include "account/RegisterAccount.h"
+
+#include "account/AccountButton.h"
+#include "account/AccountDialog.h"
+#include "account/DialogMask.h"
+#include "account/LoginNetManager.h"
+#include "account/NetLoadingDialog.h"
+#include "account/ToProtocol.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/data/Registry.h"
+#include "framework/shell/UserLoginObj.h"
+#include "framework/ui/SDialogManager.h"
+
+void registerAccountComponents(eng::Registry& registry) {
+  registry.add<AccountButton>("AccountButton");
+  registry.add<ToProtocol>("ToProtocol")
+      .method("ToTermsUse", &ToProtocol::ToTermsUse)
+      .method("ToPrivacyCenter", &ToProtocol::ToPrivacyCenter);
+  registry.add<DialogMask>("DialogMask");
+
+  static bool connected = false;
+  if (connected) return;
+  connected = true;
+  UserLoginObj::configCheckStarted.add([] {
+    SDialogManager::instance().OpenDialog<NetLoadingDialog>();
+    // The shop configuration request that this dialog waits for is not part of this build yet,
+    // so the check ends at once and the dialog closes on the next frame.
+    eng::MainThreadQueue::post([] { SDialogManager::instance().CloseDialog<NetLoadingDialog>(); });
+  });
+  UserLoginObj::silentLoginRequested.add(
+      [](std::function<void(bool)> done) { LoginNetManager::instance()->QuiteLoginLastUser(std::move(done)); });
+  UserLoginObj::accountDialogRequested.add([] { SDialogManager::instance().OpenDialog<AccountDialog>(); });
+}

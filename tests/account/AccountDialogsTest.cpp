@@ -249,6 +249,8 @@ TEST_F(AccountDialogs, AccountPageShowsWhoIsLoggedIn) {
 }
 
 TEST_F(AccountDialogs, TheMaskDimsWhileAnyDialogIsOpen) {
+  eng::Instantiate("Prefab/DialogMask");
+  frames(1);
   eng::GameObject* mask = uiRoot->find("MaskLayer/DialogMask");
   ASSERT_NE(mask, nullptr);
   EXPECT_FALSE(mask->activeSelf());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/BussinesType.h"
+#include "economy/UnlockObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -15,15 +16,9 @@ class TextWidthMover;
 
 class BusinessUnlock : public eng::Component {
  public:
-  // What a line shows of a level milestone or synergy.
-  struct Milestone {
-    int level = 0;          // the level it needs
-    float multi = 1;        // its factor
-    int speed = 0;          // its bonus icon (0 revenue, 1 speed, 2 manager or price reduction)
-    bool special = false;   // it boosts another business, shown by that business's icon
-    BussinesType type = BussinesType::GOOD;
-    int business = 0;
-  };
+  // A line shows a level milestone or synergy: its factor, its bonus icon (speed or revenue),
+  // the level it needs, and for a special one the icon of the business it boosts.
+  using Milestone = UnlockObject;
 
   eng::Ref<eng::GameObject> square;
   eng::Ref<TextWidthMover> bonusText;

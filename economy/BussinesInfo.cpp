@@ -6,7 +6,7 @@
 #include "economy/ConstantReceiver.h"
 #include "economy/ForSaleObject.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
+#include "economy/UnlockManager.h"
 #include "economy/PrestigeObject.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -103,8 +103,8 @@ void BussinesInfo::showInfo(ForSaleObject* row) {
   setText(lvl, std::to_string(row->level));
   placeLevelAfterName();
 
-  const bool milestonesBuilt = static_cast<bool>(PendingPieces::milestones);
-  if (row->bussinesType == BussinesType::PRESTIGE || !milestonesBuilt) {
+  const UnlockManager* milestones = UnlockManager::Instance;
+  if (row->bussinesType == BussinesType::PRESTIGE || !milestones) {
     show(bonusFrame, false);
     show(synergyFrame, false);
     show(bonusCompleted, false);
@@ -119,8 +119,7 @@ void BussinesInfo::showInfo(ForSaleObject* row) {
     return;
   }
   if (eng::Text* f = rowFacts.get()) f->gameObject()->setActive(false);
-  const PendingPieces::Milestones m = PendingPieces::milestones(*row);
-  if (const auto& u = m.next) {
+  if (const UnlockObject* u = milestones->getNextUnlock(*row)) {
     show(bonusFrame, true);
     show(bonusCompleted, false);
     setText(levelReq, std::to_string(u->level));
@@ -135,22 +134,22 @@ void BussinesInfo::showInfo(ForSaleObject* row) {
     show(bonusFrame, false);
     show(bonusCompleted, true);
   }
-  fill(busUnlocks, m.nextFour);
+  fill(busUnlocks, milestones->getNextArray(*row, 4));
 
-  if (const auto& s = m.synergy) {
+  if (const UnlockObject* s = milestones->getNextSynergy(*row)) {
     show(synergyFrame, true);
     show(synergyCompleted, false);
     setText(levelReqSyn, std::to_string(s->level));
     if (TextWidthMover* t = bonusMultiSyn.get()) t->setText("x " + BusinessUnlock::number(s->multi));
     if (eng::Image* i = bonusIconSyn.get()) i->sprite = tables.getUpgradeIcon(s->speed);
-    setBar(percentageSyn.get(), bufforSyn.get(), static_cast<float>(m.synergyDone) / 10.0f);
+    setBar(percentageSyn.get(), bufforSyn.get(), static_cast<float>(milestones->SynergyCompleted(*s, static_cast<int>(row->bussinesType))) / 10.0f);
     setText(synergyInfo, std::string("(on all ") + (row->bussinesType == BussinesType::BAD ? "Evil" : "Good") +
                              " investments)");
   } else {
     show(synergyFrame, false);
     show(synergyCompleted, true);
   }
-  fill(synUnlocks, m.synergyFour);
+  fill(synUnlocks, milestones->getNextSynergyArray(*row, 4));
   show(popup, true);
 }
 

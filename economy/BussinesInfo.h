@@ -1,7 +1,8 @@
 #pragma once
 // The business info popup: a row's icon, name and level on one line, and description; its next
-// level milestone and synergy with their progress bars and the next four of each, or, while the
-// milestones are not built, what the row earns, its cycle and the price of its next level.
+// level milestone and synergy with their progress bars and the next four of each, or, for rows
+// without milestones (PRESTIGE rows, or a scene without a milestone manager), what the row earns,
+// its cycle and the price of its next level.
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class BussinesInfo : public eng::Component {
   eng::Ref<eng::Image> bufforSyn;
   std::vector<eng::Ref<BusinessUnlock>> synUnlocks;
   eng::Ref<eng::Text> synergyInfo;
-  eng::Ref<eng::Text> rowFacts;  // income, cycle and next price, shown while milestones are not built
+  eng::Ref<eng::Text> rowFacts;  // income, cycle and next price, shown for rows without milestones
 
   // Fills the popup for a row and shows it.
   void showInfo(ForSaleObject* row);

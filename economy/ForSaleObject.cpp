@@ -71,8 +71,6 @@ void ForSaleObject::Init() {
   buildLadder();
   setPrizes(BuyAmount::curAmount);
 
-  if (isIncomeRow()) PendingPieces::levelChange(*this, level, 0);
-
   const ConstantReceiver& tables = ConstantReceiver::tables();
   if (eng::Text* name = bussinesName.get()) {
     const std::string n = tables.getBussinesName(bussinesType, bussinesNumber);

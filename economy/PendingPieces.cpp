@@ -11,8 +11,6 @@ void PendingPieces::clear() {
   creditOffline = nullptr;
   resetHeroBoost = nullptr;
   isRounding = nullptr;
-  reportLevelChange = nullptr;
-  milestones = nullptr;
   sharesMulti = nullptr;
   showMultis = nullptr;
   simulatorIterating = nullptr;

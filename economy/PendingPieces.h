@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "economy/BussinesType.h"
-#include "economy/BusinessUnlock.h"
 
 namespace eng {
 class Component;
@@ -16,23 +15,10 @@ class Component;
 class ForSaleObject;
 
 struct PendingPieces {
-  // What the info popup shows of a row's level milestones and synergies.
-  struct Milestones {
-    std::optional<BusinessUnlock::Milestone> next;     // none: every milestone reached
-    std::vector<BusinessUnlock::Milestone> nextFour;
-    std::optional<BusinessUnlock::Milestone> synergy;  // none: every synergy reached
-    std::vector<BusinessUnlock::Milestone> synergyFour;
-    int synergyDone = 0;                               // rows of the list at the synergy's level
-  };
-
   static inline std::function<bool()> tutorialEnded;       // TutorialManager.isEnd; unset: not ended
   static inline std::function<void(double)> creditOffline;  // OfflineProgress.calculateInterval(s); unset: nothing
   static inline std::function<void()> resetHeroBoost;      // Character.resetBoost; unset: no boost to reset
   static inline std::function<bool()> isRounding;          // Settings.Instance.isRounding; unset: off
-  // UnlockManager.reportLevelChange(row, level, added); unset: no milestone bar moves.
-  static inline std::function<void(ForSaleObject&, int, int)> reportLevelChange;
-  // UnlockManager's next milestones and synergies of a row; unset: milestones are not built.
-  static inline std::function<Milestones(ForSaleObject&)> milestones;
   static inline std::function<float()> sharesMulti;        // Shares.multi; unset: 1
   // MultisShower.multis on a row's multiplier labels; unset: no labels shown.
   static inline std::function<void(eng::Component* shower, float ms, float mr)> showMultis;
@@ -42,9 +28,6 @@ struct PendingPieces {
   static void offline(double seconds) { if (creditOffline) creditOffline(seconds); }
   static void heroResetBoost() { if (resetHeroBoost) resetHeroBoost(); }
   static bool rounding() { return isRounding && isRounding(); }
-  static void levelChange(ForSaleObject& row, int level, int added) {
-    if (reportLevelChange) reportLevelChange(row, level, added);
-  }
   static float shares() { return sharesMulti ? sharesMulti() : 1.0f; }
   static void multis(eng::Component* shower, float ms, float mr) { if (showMultis) showMultis(shower, ms, mr); }
   static bool simulating() { return simulatorIterating && simulatorIterating(); }

@@ -2,6 +2,7 @@
 
 #include "account/RegisterAccount.h"
 #include "economy/RegisterEconomyCore.h"
+#include "economy/RegisterEconomyProgress.h"
 #include "economy/RegisterEconomyRows.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
@@ -30,6 +31,7 @@ void registerGameComponents() {
   RegisterFrameworkUi();
   registerEconomyCore(registry);
   registerEconomyRows(registry);
+  registerEconomyProgress(registry);
   registerWorldHud(registry);
   registerAccountComponents(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);

@@ -329,13 +329,17 @@ TEST_F(UsaScene, InfoButtonOpensThePopupForItsRow) {
   EXPECT_EQ(popup->find("card/level")->getComponent<eng::Text>()->text, "1");
   EXPECT_EQ(popup->find("card/description")->getComponent<eng::Text>()->text,
             "Hot tea for tired walkers. Cheap to open, quick to pay.");
-  // No milestones are built yet: the popup shows what the row earns, not "Every bonus reached".
-  EXPECT_FALSE(popup->find("card/bonusFrame")->activeSelf());
+  // The next milestone (revenue x2 at level 10) with the bar at 1 of 10, and the first synergy.
+  auto shown = [&](const char* path) { return popup->find(path)->getComponent<eng::Text>()->text; };
+  EXPECT_TRUE(popup->find("card/bonusFrame")->activeSelf());
   EXPECT_FALSE(popup->find("card/bonusCompleted")->activeSelf());
-  eng::GameObject* facts = popup->find("card/facts");
-  ASSERT_NE(facts, nullptr);
-  EXPECT_TRUE(facts->activeSelf());
-  EXPECT_EQ(facts->getComponent<eng::Text>()->text.rfind("Income: ", 0), 0u) << facts->getComponent<eng::Text>()->text;
+  EXPECT_EQ(shown("card/bonusFrame/need/level"), "10");
+  EXPECT_EQ(shown("card/bonusFrame/multi"), "x 2");
+  EXPECT_EQ(shown("card/bonusFrame/barBg/pct"), "10%");
+  EXPECT_TRUE(popup->find("card/synergyFrame")->activeSelf());
+  EXPECT_EQ(shown("card/synergyFrame/need/level"), "25");
+  EXPECT_EQ(shown("card/synergyFrame/info"), "(on all Good investments)");
+  EXPECT_FALSE(popup->find("card/facts")->activeSelf());
   press("Canvas/BussinesInfo/popup/card/close");
   EXPECT_FALSE(popup->activeSelf());
 }

@@ -20,6 +20,8 @@
 #include "economy/IncomeObject.h"
 #include "economy/PendingPieces.h"
 #include "economy/PrestigeObject.h"
+#include "economy/UnlockList.h"
+#include "economy/UnlockManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Template.h"
 #include "engine/store/Prefs.h"
@@ -56,9 +58,6 @@ class GridTest : public pgtest::EngineTest {
     good_ = std::make_unique<eng::Template>("Prefab/test/Good", "good.json", rowNode("IncomeObject"));
     bad_ = std::make_unique<eng::Template>("Prefab/test/Bad", "bad.json", rowNode("IncomeObject"));
     pres_ = std::make_unique<eng::Template>("Prefab/test/Pres", "pres.json", rowNode("PrestigeObject"));
-    PendingPieces::reportLevelChange = [this](ForSaleObject& r, int, int) {
-      started.push_back({static_cast<int>(r.bussinesType), r.bussinesNumber});
-    };
   }
   void TearDown() override {
     PendingPieces::clear();
@@ -95,7 +94,6 @@ class GridTest : public pgtest::EngineTest {
   ForSaleObject* row(int t, int n) { return grid->objects[t][n]; }
 
   std::unique_ptr<eng::Template> good_, bad_, pres_;
-  std::vector<std::pair<int, int>> started;
   ScrollObjectsManager* grid = nullptr;
   DownPanelControler* panels = nullptr;
   std::vector<PanelMover*> movers;
@@ -114,9 +112,6 @@ TEST_F(GridTest, CreatesTenNumberedRowsPerListStackedDownAndStartsThemInOrder) {
       EXPECT_FALSE(r->prizes.empty());  // started
     }
   EXPECT_FLOAT_EQ(row(0, 9)->transform().rect.anchoredPosition.y, -1337.5f);
-  // Income rows report to the milestones as they start: GOOD 0-9 then BAD 0-9.
-  ASSERT_EQ(started.size(), 20u);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(started[i], (std::pair<int, int>{i / 10, i % 10}));
   EXPECT_EQ(grid->incomeObjects.size(), 2u);
   EXPECT_EQ(grid->incomeRow(BussinesType::BAD, 9), row(1, 9));
   EXPECT_EQ(grid->incomeRow(BussinesType::PRESTIGE, 0), nullptr);
@@ -262,10 +257,9 @@ TEST_F(GridTest, ListWithoutTemplateOrContentIsSkippedAndLogged) {
   EXPECT_TRUE(log.contains("list 1 has no content"));
 }
 
-// The info popup with the milestones' answers in place.
+// The info popup with the milestone manager's answers in place.
 class InfoPopupTest : public pgtest::EngineTest {
  protected:
-  using Milestone = BusinessUnlock::Milestone;
   eng::Text* text(const char* name) { return engine->createObject(name, root)->addComponent<eng::Text>(); }
   eng::GameObject* obj(const char* name) { return engine->createObject(name, root); }
   BusinessUnlock* line() {
@@ -312,14 +306,18 @@ class InfoPopupTest : public pgtest::EngineTest {
 
 TEST_F(InfoPopupTest, ShowsTheNextMilestonesAndSynergyOfAnIncomeRow) {
   build();
-  PendingPieces::milestones = [](ForSaleObject&) {
-    PendingPieces::Milestones m;
-    m.next = Milestone{50, 2, 1};
-    m.nextFour = {{50, 2, 1}, {100, 1.5f, 0}};
-    m.synergy = Milestone{25, 3, 0};
-    m.synergyDone = 7;
-    return m;
-  };
+  eng::GameObject* m = engine->createObject("Milestones");
+  m->setActive(false);
+  for (const char* list : {"GOOD", "BAD"}) {
+    eng::GameObject* l = engine->createObject(list, m);
+    l->addComponent<UnlockList>()->unlocks = {{25, false, 3}};
+    for (int n = 0; n < 10; ++n)
+      engine->createObject("Row" + std::to_string(n), l)->addComponent<UnlockList>()->unlocks = {
+          {25, false, 2}, {50, true, 2}, {100, false, 1.5f}, {150, false, 2}};
+  }
+  UnlockManager* manager = m->addComponent<UnlockManager>();
+  m->setActive(true);
+  manager->levels[1] = {30, 30, 30, 30, 30, 30, 30, 0, 0, 0};
   info->showInfo(row);
   EXPECT_TRUE(info->popup->activeSelf());
   EXPECT_EQ(info->busName->text, "Casino lv.");
@@ -331,10 +329,10 @@ TEST_F(InfoPopupTest, ShowsTheNextMilestonesAndSynergyOfAnIncomeRow) {
   EXPECT_FLOAT_EQ(info->buffor->fillAmount, 0.125f);
   EXPECT_EQ(info->percentageSyn->text, "70%");
   EXPECT_EQ(info->synergyInfo->text, "(on all Evil investments)");
-  // Two milestone lines filled ("x" and the factor, no space), two emptied.
-  EXPECT_EQ(info->busUnlocks[0]->bonusText->textUI->text, "x2");
-  EXPECT_EQ(info->busUnlocks[1]->bonusText->textUI->text, "x1.5");
-  EXPECT_EQ(info->busUnlocks[1]->lvlText->text, "100");
+  // The two after the next one fill their lines ("x" and the factor, no space), two are emptied.
+  EXPECT_EQ(info->busUnlocks[0]->bonusText->textUI->text, "x1.5");
+  EXPECT_EQ(info->busUnlocks[0]->lvlText->text, "100");
+  EXPECT_EQ(info->busUnlocks[1]->bonusText->textUI->text, "x2");
   EXPECT_TRUE(info->busUnlocks[1]->square->activeSelf());
   EXPECT_FALSE(info->busUnlocks[2]->square->activeSelf());
   EXPECT_FALSE(info->busUnlocks[3]->square->activeSelf());
@@ -342,7 +340,7 @@ TEST_F(InfoPopupTest, ShowsTheNextMilestonesAndSynergyOfAnIncomeRow) {
   EXPECT_FALSE(info->popup->activeSelf());
 }
 
-// Milestones are not built yet: the popup says what the row earns instead of claiming that
+// No milestone manager in the scene: the popup says what the row earns instead of claiming that
 // every bonus is reached.
 TEST_F(InfoPopupTest, WithoutMilestonesThePopupShowsIncomeCycleAndNextPrice) {
   build();

@@ -81,10 +81,11 @@ void LoginNetManager::DoSendRequest(LoginNetType netType, const EncryptionData& 
   request.body = encryptionData.strData;
   request.timeoutSeconds = kTimeoutSeconds;
   // A refused host gets no request; the failure still arrives on a later frame, like any other.
-  if (!ApiHost::Check(URL())) request.url = "refused:";
+  const bool refused = !ApiHost::Check(URL());
+  if (refused) request.url = "refused:";
 
   eng::Ref<LoginNetManager> self(this);
-  eng::HttpClient::send(std::move(request), [self, url, requestingTips, onResponse = std::move(onResponse)](
+  eng::HttpClient::send(std::move(request), [self, url, refused, requestingTips, onResponse = std::move(onResponse)](
                                                 const eng::HttpResponse& response) {
     LoginNetManager* manager = self.get();
     if (!manager) return;
@@ -94,7 +95,7 @@ void LoginNetManager::DoSendRequest(LoginNetType netType, const EncryptionData& 
     if (response.ok) {
       if (Util::IsLog) eng::Log::info("LoginNetManager->OK:" + url + ", text:" + AccountLog::RedactText(response.body));
       bytes = response.body;
-    } else {
+    } else if (!refused) {
       // One line per failed attempt whatever the log switch: the game goes on offline.
       eng::Log::warning("LoginNetManager->Failed:" + url + ", code:" + std::to_string(response.status) +
                         ", error:" + response.error);

@@ -1,10 +1,12 @@
 #include "account/RegisterAccount.h"
 
 #include "account/AccountButton.h"
+#include "account/ApiHost.h"
 #include "account/AccountDialog.h"
 #include "account/DialogMask.h"
 #include "account/LoginNetManager.h"
 #include "account/NetLoadingDialog.h"
+#include "account/SGameDataManager.h"
 #include "account/ToProtocol.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/data/Registry.h"
@@ -27,7 +29,14 @@ void registerAccountComponents(eng::Registry& registry) {
     // so the check ends at once and the dialog closes on the next frame.
     eng::MainThreadQueue::post([] { SDialogManager::instance().CloseDialog<NetLoadingDialog>(); });
   });
-  UserLoginObj::silentLoginRequested.add(
-      [](std::function<void(bool)> done) { LoginNetManager::instance()->QuiteLoginLastUser(std::move(done)); });
+  UserLoginObj::silentLoginRequested.add([](std::function<void(bool)> done) {
+    // A refused host is reported at start, once, and gets no request: the game plays offline.
+    if (!ApiHost::Check(LoginNetManager::URL())) {
+      SGameDataManager::SetGems(0);
+      if (done) done(false);
+      return;
+    }
+    LoginNetManager::instance()->QuiteLoginLastUser(std::move(done));
+  });
   UserLoginObj::accountDialogRequested.add([] { SDialogManager::instance().OpenDialog<AccountDialog>(); });
 }

@@ -57,10 +57,19 @@ bool GameConfig::FromJson(const nlohmann::json& j, std::string& error) {
   readMember(j, "IapModel", IapModel, error);
   readMember(j, "IapTestProductIDAndroid", IapTestProductIDAndroid, error);
   readMember(j, "IapTestProductIDOther", IapTestProductIDOther, error);
+  readMember(j, "apiHost", apiHost, error);
+  readMember(j, "caFile", caFile, error);
   return true;
 }
 
 GameConfig GameConfig::Load(const std::filesystem::path& file) {
+  GameConfig config = LoadFile(file);
+  if (!apiHostOverride.empty()) config.apiHost = apiHostOverride;
+  if (!caFileOverride.empty()) config.caFile = caFileOverride;
+  return config;
+}
+
+GameConfig GameConfig::LoadFile(const std::filesystem::path& file) {
   const auto path = SdkSettings::ResolvePath(file);
   GameConfig config;
   std::ifstream in(path, std::ios::binary);

@@ -26,9 +26,22 @@ struct GameConfig {
   std::string IapTestProductIDAndroid;
   std::string IapTestProductIDOther;
 
+  // Another back-end for this machine (the local one): its whole address, scheme included, and
+  // the CA file to trust for it. Both "" (off) unless set here or on the command line.
+  std::string apiHost;
+  std::string caFile;
+
+  // The command line's --api-host and --ca-file, which replace the file's values when set.
+  static inline std::string apiHostOverride;
+  static inline std::string caFileOverride;
+
   int ProductId() const { return IDTestMode ? testProductId : productId; }
-  // "https://" and the back-end host in use.
-  std::string H5TssUrl() const { return "https://" + (IDTestMode ? testh5TssUrl : h5TssUrl); }
+  // The back-end address in use: `apiHost` when set (as given; the account layer accepts only
+  // https), else "https://" and the configured host.
+  std::string H5TssUrl() const {
+    if (!apiHost.empty()) return apiHost;
+    return "https://" + (IDTestMode ? testh5TssUrl : h5TssUrl);
+  }
   std::string IapTestProductID() const;
 
   // Reads the settings; a member of the wrong type is reported in `error` and keeps its
@@ -37,5 +50,9 @@ struct GameConfig {
   // Reads a file (comments allowed); a relative path is tried from the working folder, then from
   // the folder that holds the assets folder. A missing or malformed file logs an error and gives
   // the defaults.
+  // The command line's overrides apply on top.
   static GameConfig Load(const std::filesystem::path& file);
+
+ private:
+  static GameConfig LoadFile(const std::filesystem::path& file);
 };

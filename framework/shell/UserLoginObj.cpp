@@ -1,7 +1,11 @@
 #include "framework/shell/UserLoginObj.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/net/HttpClient.h"
+
+#include <filesystem>
 #include "framework/core/SPlayer.h"
 #include "sdk/bridge/SdkBinding.h"
 #include "sdk/bridge/SdkSettings.h"
@@ -24,6 +28,12 @@ void UserLoginObj::awake() {
       return app;
     });
     SdkBinding::Install();
+    // A back-end of this machine signs with its own CA.
+    if (!gameConfig.caFile.empty()) {
+      const auto ca = SdkSettings::ResolvePath(gameConfig.caFile);
+      if (std::filesystem::exists(ca)) eng::HttpClient::setCaFile(ca.string());
+      else eng::Log::error("UserLoginObj: the CA file " + gameConfig.caFile + " does not exist; its back-end is not trusted");
+    }
   }
   SPlayer::instance()->CheckInit();
   ConfigCheck();

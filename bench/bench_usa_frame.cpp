@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 
@@ -56,7 +57,13 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
     state.SkipWithError("scene Usa failed to load");
     return;
   }
-  for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);  // starts, panel slide, reveals
+  for (int i = 0; i < 80; ++i) engine.frame(1.0f / 60);  // starts and the fade from black
+  // The good list opens from its tab, as a player opens it, and slides in.
+  if (eng::GameObject* tab = engine.find("Canvas/BottomBar/GoodTab")) {
+    const eng::Vec2 at = eng::RectTransform::screenCenter(tab);
+    eng::Input::injectTap(at.x, at.y);
+  }
+  for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60);
   if (setup == Setup::AllBoughtScrolled) {
     // A drag of 450 pixels up the open list, then the list comes to rest.
     const float sx = 270.0f * 576 / 540, sy = 300.0f * 1024 / 960;
@@ -72,7 +79,7 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
   const long textsBefore = renderer ? renderer->textRasterizations() : 0;
   for (auto _ : state) engine.frame(1.0f / 60);
   // What the frames ran on: the levels of all rows and how many income rows are managed.
-  int levels = 0, managed = 0;
+  int levels = 0, managed = 0, open = 0;
   if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) {
     for (const auto& list : grid->objects)
       for (const ForSaleObject* r : list) levels += r->level;
@@ -81,6 +88,8 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
   }
   state.counters["levels"] = levels;
   state.counters["managed"] = managed;
+  if (eng::GameObject* list = engine.find("Canvas/Panels/GoodPanel")) open = list->activeInHierarchy() ? 1 : 0;
+  state.counters["good_list_open"] = open;
   if (renderer) {
     state.counters["text_rasterised_per_frame"] =
         static_cast<double>(renderer->textRasterizations() - textsBefore) / static_cast<double>(state.iterations());
@@ -91,6 +100,8 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
     state.counters["modulated"] = f.modulatedCopies;
     state.counters["fills"] = f.fills;
     state.counters["hidden_ops"] = f.skipped;
+    state.counters["cached_texts"] = static_cast<double>(renderer->cachedTexts());
+    state.counters["cached_MB"] = static_cast<double>(renderer->cachedBytes()) / (1 << 20);
   }
   eng::Input::reset();
 }

@@ -19,9 +19,12 @@ Renderer* g_current = nullptr;
 void (*g_uiPass)(Renderer&) = nullptr;
 
 constexpr long kKeepFrames = 120;  // a cached text, shape or picture unused this long is dropped
+// One drawn in a single frame only (a counter that changes every frame) goes after this many:
+// keeping it for the full time would hold a copy of every value a ticking timer ever showed.
+constexpr long kKeepOnceUsed = 2;
 constexpr long kSweepEvery = 60;
 // Cached pixels beyond this are dropped, least recently used first, at the end of a frame.
-constexpr std::size_t kCacheBudget = 24u << 20;
+constexpr std::size_t kCacheBudget = 8u << 20;
 constexpr std::uint32_t kWhite = 0xffffffffu;
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
@@ -374,6 +377,7 @@ Renderer::Baked* Renderer::shape(ShapeKind kind, int w, int h, SDL_Color rgb) {
                             (static_cast<std::uint64_t>(w) << 16) | static_cast<std::uint64_t>(h);
   Baked& b = shapes_[key];
   if (!b.base) {
+    b.firstUsed = frames_;
     b.base = rasteriseShape(kind, w, h, rgb);
     if (!b.base) {
       shapes_.erase(key);
@@ -497,7 +501,7 @@ Renderer::Baked* Renderer::picture(const SpriteRef& sprite, const SDL_Rect& src,
   mirror(out, flip);
   Baked& b = pictures_[key];
   b.base = out;
-  b.lastUsed = frames_;
+  b.firstUsed = b.lastUsed = frames_;
   cachedBytes_ += bytesOf(out);
   return &b;
 }
@@ -572,7 +576,8 @@ void Renderer::drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& ver
   }
 }
 
-Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth, int lineAlign) {
+Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth, int lineAlign,
+                                   const void* owner) {
   if (utf8.empty()) return {};
   SDL_Color col = toSdl(rgba);
   const Uint8 alpha = col.a;
@@ -589,9 +594,19 @@ Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color r
   key.append(std::to_string(wrapWidth));
   key.push_back('/');
   key.push_back(static_cast<char>('0' + std::clamp(lineAlign, 0, 2)));
+  if (owner) {
+    std::string& shown = shownBy_[owner];
+    if (shown != key) {
+      if (auto old = texts_.find(shown); old != texts_.end()) old->second.superseded = true;
+      shown = key;
+    }
+  }
   auto it = texts_.find(key);
-  if (it == texts_.end()) {
+  if (it != texts_.end()) {
+    it->second.superseded = false;
+  } else {
     Baked entry;
+    entry.firstUsed = frames_;
     if (TTF_Font* font = Fonts::get(pixelSize)) {
       std::string s(utf8);
       bool multiline = s.find('\n') != std::string::npos;
@@ -628,22 +643,25 @@ Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color r
 }
 
 void Renderer::sweep() {
-  if (frames_ - sweptAt_ >= kSweepEvery) {
-    sweptAt_ = frames_;
-    auto drop = [this](auto& cache) {
-      for (auto it = cache.begin(); it != cache.end();) {
-        if (frames_ - it->second.lastUsed > kKeepFrames) {
-          release(it->second);
-          it = cache.erase(it);
-        } else {
-          ++it;
-        }
+  const bool full = frames_ - sweptAt_ >= kSweepEvery;
+  if (full) sweptAt_ = frames_;
+  auto drop = [this, full](auto& cache) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      const Baked& b = it->second;
+      const long unused = frames_ - b.lastUsed;
+      if (((b.lastUsed == b.firstUsed || b.superseded) && unused >= kKeepOnceUsed) || (full && unused > kKeepFrames)) {
+        release(it->second);
+        it = cache.erase(it);
+      } else {
+        ++it;
       }
-    };
-    drop(texts_);
-    drop(shapes_);
-    drop(pictures_);
-  }
+    }
+  };
+  drop(texts_);
+  drop(shapes_);
+  drop(pictures_);
+  if (full)
+    std::erase_if(shownBy_, [this](const auto& e) { return !texts_.contains(e.second); });
   if (cachedBytes_ <= kCacheBudget) return;
   // Over the budget (many changing texts, a scaling picture): drop the least recently used
   // entries, never one this frame drew.

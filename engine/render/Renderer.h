@@ -89,7 +89,10 @@ class Renderer {
   // The text rasterised at this pixel size in this colour and alpha, wrapped at wrapWidth pixels
   // (0: only at '\n'), its lines aligned left (0), centred (1) or right (2). Cached by all of
   // these but the alpha: an unchanged text is rasterised once, a fading one is not rasterised again.
-  TextImage text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth = 0, int lineAlign = 0);
+  // `owner` (the element that shows the text) lets the cache drop a text as soon as its element
+  // shows another one (a ticking timer), instead of keeping every value it showed for a while.
+  TextImage text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth = 0, int lineAlign = 0,
+                 const void* owner = nullptr);
   // How many texts were rasterised since the renderer was made.
   long textRasterizations() const { return rasterizations_; }
   std::size_t cachedTexts() const { return texts_.size(); }
@@ -122,7 +125,9 @@ class Renderer {
     SDL_Texture* plain = nullptr;
     SDL_Texture* tinted = nullptr;
     std::uint32_t tint = 0xffffffffu;
+    long firstUsed = 0;
     long lastUsed = 0;
+    bool superseded = false;  // its element shows another text now
   };
   // One recorded drawing operation of a frame; the frame is drawn from its last opaque
   // full-output fill on.
@@ -166,6 +171,7 @@ class Renderer {
   std::vector<std::function<void()>> overlays_;
   std::unordered_map<std::string, SDL_Texture*> sprites_;
   std::unordered_map<std::string, Baked> texts_;
+  std::unordered_map<const void*, std::string> shownBy_;  // element -> key of the text it showed last
   std::unordered_map<std::uint64_t, Baked> shapes_;
   std::unordered_map<std::string, Baked> pictures_;
   std::size_t cachedBytes_ = 0;

@@ -14,7 +14,7 @@ void TextMesh::draw(Renderer& renderer, const Camera& camera) {
   Vec3 scale = gameObject()->lossyScale();
   int px = static_cast<int>(std::lround(lineHeight() * std::fabs(scale.y) * camera.pixelsPerUnit()));
   if (px < 1) return;
-  Renderer::TextImage img = renderer.text(text, px, color);
+  Renderer::TextImage img = renderer.text(text, px, color, 0, 0, this);
   if (!img.texture) return;
   Vec3 at = camera.worldToScreenPoint(gameObject()->position());
   float x = at.x - img.w * anchorX(anchor);

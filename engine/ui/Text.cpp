@@ -22,14 +22,14 @@ void Text::paint(UiPainter& painter, const Rect& rect) {
   int wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? static_cast<int>(std::floor(box.w)) : 0;
   if (wrap < 0) wrap = 0;
   int lineAlign = static_cast<int>(anchorX(alignment) * 2);
-  Renderer::TextImage img = painter.renderer().text(text, px, c, wrap, lineAlign);
+  Renderer::TextImage img = painter.renderer().text(text, px, c, wrap, lineAlign, this);
   if (!img.texture) return;
   float x = box.x + (box.w - img.w) * anchorX(alignment);
   float y = box.y + (box.h - img.h) * anchorY(alignment);
   if (const Shadow* sh = getComponent<Shadow>(); sh && sh->isActiveAndEnabled() && sh->effectColor.a > 0) {
     Color sc = sh->effectColor;
     sc.a *= c.a;
-    Renderer::TextImage shade = painter.renderer().text(text, px, sc, wrap, lineAlign);
+    Renderer::TextImage shade = painter.renderer().text(text, px, sc, wrap, lineAlign, &sh->effectColor);
     float s = painter.scale() * painter.elementScale;
     if (shade.texture)
       painter.renderer().drawTexture(shade.texture, nullptr,

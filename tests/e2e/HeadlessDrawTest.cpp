@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 #include "game/GameSystems.h"
@@ -52,7 +53,9 @@ class HeadlessDraw : public ::testing::Test {
   Outcome play(const std::string& name, bool drawEveryFrame) {
     const auto dir = dir_.path() / name;
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "play.txt") << "wait 1\n"
+    std::ofstream(dir / "play.txt") << "wait 1.2\n"  // the fade from black
+                                    << "tap Canvas/BottomBar/GoodTab\n"
+                                    << "wait 1\n"
                                     << "tap " << kRow << "beforePack/buyBefore\n"
                                     << "wait 1.3\n"
                                     << "tap " << kRow << "LeftObjects/CollectButton\n"
@@ -127,7 +130,12 @@ TEST_F(UsaDraw, EveryCopyOfTheGameFrameTakesTheFastPath) {
   eng::SceneLoader::install(*engine);
   for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 50);
   ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
+  frames(80);  // the fade from black
+  eng::GameObject* tab = engine->find("Canvas/BottomBar/GoodTab");
+  ASSERT_NE(tab, nullptr);
+  tab->getComponent<eng::Button>()->press();
   frames(90);
+  ASSERT_TRUE(engine->find("Canvas/Panels/GoodPanel")->activeInHierarchy());
   const eng::Renderer::FrameStats& f = renderer->lastFrameStats();
   EXPECT_GT(f.copies, 40);
   EXPECT_EQ(f.scaledCopies, 0);

@@ -95,6 +95,43 @@ TEST_F(UiDrawTest, UnchangedTextIsNotRasterisedAgain) {
   EXPECT_EQ(renderer->textRasterizations(), after1 + 1);
 }
 
+TEST_F(UiDrawTest, TickingTimersKeepOnlyTheTextsTheyShow) {
+  eng::GameObject* c = canvas();
+  auto* timer = rect(c, "timer", {0, 100}, {300, 60})->addComponent<eng::Text>();
+  auto* counter = rect(c, "counter", {0, -100}, {300, 60})->addComponent<eng::Text>();
+  auto* still = rect(c, "still", {0, 0}, {300, 60})->addComponent<eng::Text>();
+  still->text = "Gold";
+  for (int f = 0; f < 600; ++f) {
+    timer->text = "00:" + std::to_string(59 - f / 10 % 60);  // a new value every 10 frames
+    counter->text = std::to_string(1000 + f);                // a new value every frame
+    frames(1);
+    ASSERT_LE(renderer->cachedTexts(), 6u) << "frame " << f;
+  }
+  EXPECT_EQ(renderer->textRasterizations(), 1 + 60 + 600) << "every value rasterised once, nothing again";
+  // The text that stayed is still cached: showing it again rasterises nothing.
+  const long before = renderer->textRasterizations();
+  frames(200);
+  EXPECT_EQ(renderer->textRasterizations(), before);
+}
+
+TEST_F(UiDrawTest, FadedTextBlendsItsBakedAlpha) {
+  eng::GameObject* c = canvas();
+  rect(c, "bg", {0, 0}, {1024, 1024})->addComponent<eng::Image>()->color = {0, 0, 0, 1};
+  auto* t = rect(c, "label", {0, 0}, {600, 200})->addComponent<eng::Text>();
+  t->text = "\u2588\u2588\u2588";  // full blocks: solid glyph pixels at the centre
+  t->fontSize = 150;
+  t->color = {1, 1, 1, 1};
+  frames(1);
+  const SDL_Color full = renderer->readPixel(270, 480);
+  ASSERT_GT(full.r, 240);
+  t->color.a = 0.5f;
+  frames(1);
+  const SDL_Color half = renderer->readPixel(270, 480);
+  EXPECT_NEAR(half.r, 128, 3);
+  EXPECT_EQ(renderer->lastFrameStats().modulatedCopies, 0);
+  EXPECT_EQ(renderer->textRasterizations(), 1);
+}
+
 // Counts pixels in a canvas-unit box that satisfy `lit`.
 template <class F>
 int countPixels(eng::Renderer* r, eng::Rect box, F lit) {

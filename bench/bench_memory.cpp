@@ -46,7 +46,7 @@ void BM_ResidentMemory100kFramesChangingTexts(benchmark::State& state) {
   std::size_t texts = 0, cachedBytes = 0;
   for (auto _ : state) {
     eng::Engine engine;
-    eng::Renderer* renderer = eng::RenderSystem::install(engine, true, 576, 1024);
+    eng::Renderer* renderer = eng::RenderSystem::install(engine, true, 288, 512);  // small: the caches, not the pixels, are measured
     eng::UiSystem::install(engine);
     eng::GameObject* canvas = engine.createObject("Canvas");
     canvas->transform.isRect = true;

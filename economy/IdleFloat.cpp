@@ -41,6 +41,55 @@ std::string formatFixed(double v, int decimals, bool groupThousands) {
   return out;
 }
 
+// The suffix of an exponent written at `out` (at most three letters); returns the end.
+char* putSuffix(char* out, int i) {
+  if (i < 0 || i > kLastSuffixExponent) return out;
+  if (i < 5) {
+    for (char c : IdleFloat::shortNames[i]) *out++ = c;
+    return out;
+  }
+  int j = i - 5;
+  if (j > 675) {
+    *out++ = static_cast<char>('a' + (j / 676 - 1));
+    j %= 676;
+  }
+  *out++ = static_cast<char>('a' + j / 26);
+  *out++ = static_cast<char>('a' + j % 26);
+  return out;
+}
+
+// formatFixed without grouping followed by the suffix, written in one buffer: counters and prices
+// are drawn as text every time they change, so this is the common path and it allocates at most
+// once (not at all for the short texts amounts are).
+std::string fixedWithSuffix(double v, int decimals, int exponent) {
+  static constexpr double kP10[10] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const double s = std::fabs(v) * kP10[decimals];
+  if (!(s < 9e18)) return formatFixed(v, decimals, false) + IdleFloat::getAlphabetNameOfIndex(exponent);
+  double r = std::floor(s);
+  if (s - r >= 0.5) r += 1;
+  const auto whole = static_cast<long long>(r);
+  char digits[24];
+  int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+  char out[48];
+  char* p = out;
+  if (v < 0 && whole != 0) *p++ = '-';
+  const int intDigits = n - decimals;
+  if (intDigits <= 0) {  // 0.05: a leading zero and the decimals padded with zeros
+    *p++ = '0';
+    if (decimals > 0) *p++ = '.';
+    for (int k = intDigits; k < 0; ++k) *p++ = '0';
+    for (int k = 0; k < n; ++k) *p++ = digits[k];
+  } else {
+    for (int k = 0; k < intDigits; ++k) *p++ = digits[k];
+    if (decimals > 0) {
+      *p++ = '.';
+      for (int k = intDigits; k < n; ++k) *p++ = digits[k];
+    }
+  }
+  p = putSuffix(p, exponent);
+  return std::string(out, p);
+}
+
 std::string formatGeneral(double v, int precision) {
   if (precision <= 0) precision = 9;
   char buf[64];
@@ -73,9 +122,9 @@ std::string_view trim(std::string_view s) {
 
 }  // namespace
 
-bool IdleFloat::negativeLess(IdleFloat a, IdleFloat b) {
-  const double sizeA = std::log10(-static_cast<double>(a.d)) + 3.0 * a.m;
-  const double sizeB = std::log10(-static_cast<double>(b.d)) + 3.0 * b.m;
+bool IdleFloat::negativeLess(float ad, int am, float bd, int bm) {
+  const double sizeA = std::log10(-static_cast<double>(ad)) + 3.0 * am;
+  const double sizeB = std::log10(-static_cast<double>(bd)) + 3.0 * bm;
   return sizeA > sizeB;
 }
 
@@ -195,6 +244,8 @@ IdleFloat IdleFloat::sqrt(IdleFloat v) {
 IdleFloat IdleFloat::pow(IdleFloat v) { return IdleFloat(v.d * v.d, 2 * v.m); }
 
 std::string IdleFloat::ToString(std::string_view format) const {
+  if (format.size() == 2 && (format[0] == 'F' || format[0] == 'f') && format[1] >= '0' && format[1] <= '9')
+    return fixedWithSuffix(d, format[1] - '0', m);
   return formatNumber(d, format) + getAlphabetNameOfIndex(m);
 }
 

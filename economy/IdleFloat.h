@@ -2,16 +2,24 @@
 // The game's big number: a float mantissa `d` and an exponent `m` in powers of 1000, so every
 // amount of gold and prestige fits in eight bytes. Arithmetic and comparisons never allocate;
 // only the text forms do.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class IdleFloat {
  public:
   float d = 0;        // mantissa
   std::int16_t m = 0;  // exponent in thousands
+ private:
+  // Always 0: with every byte defined, a result is built fresh in a register instead of being
+  // merged into the previous value's bytes, which chained each operation to the one before.
+  std::int16_t unused_ = 0;
+
+ public:
 
   // Exponent gap beyond which the smaller operand of + and - is negligible (a gap of 5 or more).
   static constexpr int ignoreLimit = 4;
@@ -52,13 +60,9 @@ class IdleFloat {
 
   // Operands 5 or more exponents apart: the result is the larger one unchanged.
   friend IdleFloat operator+(IdleFloat a, IdleFloat b) {
-    // Both orders are computed and one is kept: cheaper than branching on which is larger. A
-    // negative gap wraps to a large unsigned one and reads the 0 factor.
-    const unsigned ga = static_cast<unsigned>(a.m - b.m), gb = static_cast<unsigned>(b.m - a.m);
-    const float ifA = b.d * kDown[ga < 7u ? ga : 7u] + a.d;
-    const float ifB = a.d * kDown[gb < 7u ? gb : 7u] + b.d;
-    const bool aHigh = a.m >= b.m;
-    return make(aHigh ? ifA : ifB, aHigh ? a.m : b.m);
+    if (a.m < b.m) std::swap(a, b);
+    const unsigned gap = static_cast<unsigned>(a.m - b.m);
+    return make(b.d * kDown[gap < 7u ? gap : 7u] + a.d, a.m);
   }
   // A subtrahend 5 or more exponents away leaves the minuend unchanged, even when larger; the
   // result keeps the minuend's exponent before normalising.
@@ -129,7 +133,7 @@ class IdleFloat {
   // Written with bit operations, no jumps: the outcome is unpredictable in play.
   static bool less(IdleFloat a, IdleFloat b) {
     const int an = a.d < 0, bn = b.d < 0;
-    if (an & bn) [[unlikely]] return negativeLess(a, b);
+    if (an & bn) [[unlikely]] return negativeLess(a.d, a.m, b.d, b.m);
     const int byMantissa = (an ^ bn) | (a.m == b.m);
     const int byExponent = (a.m < b.m) ^ an;
     return ((byMantissa & static_cast<int>(a.d < b.d)) | (~byMantissa & byExponent & 1)) != 0;
@@ -140,6 +144,7 @@ class IdleFloat {
   // Both fields at once, already in normal form.
   constexpr IdleFloat(Raw, float md, std::int16_t me) : d(md), m(me) {}
   // 0.001^gap, and 0 past ignoreLimit (the smaller operand is dropped).
+  static constexpr float kStep[2] = {1.0f, 1000.0f};
   static constexpr float kDown[8] = {1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f, 0, 0, 0};
   // 0.001^g for g = -5 .. 5, 0 at both ends.
   static constexpr float kScale[11] = {0, 1e12f, 1e9f, 1e6f, 1e3f, 1.0f, 0.001f, 1e-6f, 1e-9f, 1e-12f, 0};
@@ -158,7 +163,8 @@ class IdleFloat {
   // Every other case: several steps, zeros, negative exponents, damaged values.
   static IdleFloat normaliseSlow(float d, int e);
   // a < b for two negative values: the one of larger size is the lower.
-  static bool negativeLess(IdleFloat a, IdleFloat b);
+  // By fields, so the common path never packs the values into registers for the call.
+  static bool negativeLess(float ad, int am, float bd, int bm);
   void normaliseInPlace(int e);
   void saturate(const char* why);
 };

@@ -175,6 +175,21 @@ TEST(IdleFloat, TextForms) {
   EXPECT_TRUE(std::isinf(F(1, 13).toFloat()));
 }
 
+// The fixed forms are written without building strings piece by piece; the grouped form still
+// is, and for mantissas that stay below 1000 it groups nothing, so both must read the same.
+TEST(IdleFloat, FixedTextsAgreeWithTheGroupedFormAcrossValues) {
+  const float mantissas[] = {0.0f, 0.004f, 0.005f, 0.05f, 0.5f, 0.995f, 1.0f, 9.995f, 12.5f, 99.999f, 123.456f, 999.4f};
+  const int exponents[] = {0, 1, 4, 5, 30, 681, 18256, 18257};
+  for (float d : mantissas)
+    for (float sign : {1.0f, -1.0f})
+      for (int e : exponents)
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+          const IdleFloat v = F(d * sign, e);
+          const std::string n = std::to_string(decimals);
+          EXPECT_EQ(v.ToString("F" + n), v.ToString("N" + n)) << d * sign << " e" << e << " F" << n;
+        }
+}
+
 TEST(IdleFloat, Suffixes) {
   struct Case { int exponent; const char* want; };
   const Case cases[] = {{0, ""},     {1, "K"},     {4, "T"},     {5, "aa"},   {6, "ab"},

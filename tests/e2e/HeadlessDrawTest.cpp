@@ -19,7 +19,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
-#include "engine/ui/Button.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 #include "game/GameSystems.h"
@@ -125,6 +127,7 @@ TEST_F(UsaDraw, EveryCopyOfTheGameFrameTakesTheFastPath) {
   registerGameComponents();
   eng::Renderer* renderer = eng::RenderSystem::install(*engine, true, 576, 1024);
   ASSERT_NE(renderer, nullptr);
+  eng::InputSystem::install(*engine);
   eng::UiSystem::install(*engine);
   eng::AnimationSystem::install(*engine);
   eng::SceneLoader::install(*engine);
@@ -133,7 +136,8 @@ TEST_F(UsaDraw, EveryCopyOfTheGameFrameTakesTheFastPath) {
   frames(80);  // the fade from black
   eng::GameObject* tab = engine->find("Canvas/BottomBar/GoodTab");
   ASSERT_NE(tab, nullptr);
-  tab->getComponent<eng::Button>()->press();
+  const eng::Vec2 at = eng::RectTransform::screenCenter(tab);  // tapped, as a player opens it
+  eng::Input::injectTap(at.x, at.y);
   frames(90);
   ASSERT_TRUE(engine->find("Canvas/Panels/GoodPanel")->activeInHierarchy());
   const eng::Renderer::FrameStats& f = renderer->lastFrameStats();

@@ -3,9 +3,42 @@
 #include "economy/UnlockList.h"
 #include "economy/UnlockManager.h"
 #include "economy/UnlockObjectCodec.h"
+#include "economy/UpgradeButton.h"
+#include "economy/UpgradeManager.h"
+#include "economy/UpgradeObjectCodec.h"
+#include "economy/UpgradeSegregater.h"
 #include "engine/data/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "world/TextCenterer.h"
 
 void registerEconomyProgress(eng::Registry& registry) {
   registry.add<UnlockList>("UnlockList").field("unlocks", &UnlockList::unlocks);
   registry.add<UnlockManager>("UnlockManager");
+
+  registry.add<UpgradeSegregater>("UpgradeSegregater")
+      .field("upgrades", &UpgradeSegregater::upgrades)
+      .field("saveKey", &UpgradeSegregater::saveKey);
+  registry.add<UpgradeManager>("UpgradeManager")
+      .field("content", &UpgradeManager::content)
+      .field("rowTemplate", &UpgradeManager::rowTemplate)
+      .field("upgradeAmount", &UpgradeManager::upgradeAmount)
+      .field("upgradeAmountObj", &UpgradeManager::upgradeAmountObj)
+      .field("allBuyButton", &UpgradeManager::allBuyButton)
+      .field("xStart", &UpgradeManager::xStart)
+      .field("yStart", &UpgradeManager::yStart)
+      .field("yD", &UpgradeManager::yD)
+      .method("onAllBuy", &UpgradeManager::onAllBuy);
+  registry.add<UpgradeButton>("UpgradeButton")
+      .field("storyText", &UpgradeButton::storyText)
+      .field("infoText", &UpgradeButton::infoText)
+      .field("prizeText", &UpgradeButton::prizeText)
+      .field("icon", &UpgradeButton::icon)
+      .field("upgradeIcon", &UpgradeButton::upgradeIcon)
+      .field("button", &UpgradeButton::button)
+      .field("specialColor", &UpgradeButton::specialColor)
+      .field("managerColor", &UpgradeButton::managerColor)
+      .field("revenueColor", &UpgradeButton::revenueColor)
+      .method("onBuy", &UpgradeButton::onBuy);
 }

@@ -1,7 +1,11 @@
 // The authored business tables of the game scene, and the table lookups' fallbacks.
 #include "economy/ConstantReceiver.h"
+#include "economy/UnlockManager.h"
+#include "economy/UpgradeSegregater.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <set>
@@ -174,6 +178,50 @@ TEST_F(TableFallbacks, MissingTablesRowsAndBadTextsAnswerTheFixedFallbacks) {
   EXPECT_FLOAT_EQ(receiver->getStartPrice(BussinesType::BAD, 1).toFloat(), 1.0f);
   EXPECT_FLOAT_EQ(receiver->getPrestigePrices(0).toFloat(), 0.0f);  // no prestige table
   EXPECT_EQ(log.count(eng::LogLevel::Error), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The milestones and cash upgrades shipped with the game scene.
+TEST_F(ShippedTables, MilestonesAndUpgradesAreSortedAndEveryUpgradeDoesSomething) {
+  ASSERT_NE(UnlockManager::Instance, nullptr);
+  const UnlockManager& m = *UnlockManager::Instance;
+  const auto byLevel = [](const UnlockObject& a, const UnlockObject& b) { return a.level < b.level; };
+  for (int t = 0; t < 2; ++t) {
+    EXPECT_FALSE(m.allUnlocks[t].empty());
+    EXPECT_TRUE(std::is_sorted(m.allUnlocks[t].begin(), m.allUnlocks[t].end(), byLevel));
+    for (int n = 0; n < 10; ++n) {
+      SCOPED_TRACE(toString(kTypes[t]) + " " + std::to_string(n));
+      const auto& list = m.unlocks[t][n];
+      ASSERT_FALSE(list.empty());
+      EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), byLevel));
+      for (const UnlockObject& u : list) EXPECT_GT(u.multi, 1.0f) << "a milestone raises something";
+    }
+  }
+  // The armory's ladder carries the story past level 4500, with milestones on the way.
+  EXPECT_GE(m.unlocks[1][9].back().level, 4500);
+
+  ASSERT_NE(UpgradeSegregater::Instance, nullptr);
+  const auto& ups = UpgradeSegregater::Instance->upgrades;
+  int managers[2][10] = {};
+  for (std::size_t i = 0; i < ups.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(ups[i].doesSomething());
+    if (i > 0) {
+      EXPECT_GE(ups[i].floatPrice, ups[i - 1].floatPrice) << "sorted by price";
+    }
+    if (ups[i].special) {
+      ++managers[static_cast<int>(ups[i].bussinesType)][ups[i].bussinesNumber];
+      // Well above the row's own start price.
+      EXPECT_GE(ups[i].floatPrice, tables->getStartPrice(ups[i].bussinesType, ups[i].bussinesNumber) * 1000.0f);
+    } else {
+      EXPECT_GT(ups[i].multi, 1.0f);
+    }
+  }
+  for (auto& list : managers)
+    for (int count : list) EXPECT_EQ(count, 1) << "one manager per income row";
 }
 
 }  // namespace

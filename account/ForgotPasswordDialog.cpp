@@ -1,12 +1,11 @@
 #include "account/ForgotPasswordDialog.h"
 
+#include "account/AccountDialogFlow.h"
 #include "account/AccountToast.h"
 #include "account/LoginDialog.h"
 #include "account/LoginNetManager.h"
-#include "account/NoNetWorkDialog.h"
 #include "account/ResetPasswordDialog.h"
 #include "framework/ui/SDialogManager.h"
-#include "sdk/bridge/Sdk.h"
 
 void ForgotPasswordDialog::OnEnter() {
   inputItem = std::make_shared<LoginInputItem>();
@@ -22,12 +21,7 @@ void ForgotPasswordDialog::InitTouchListener() {
 }
 
 void ForgotPasswordDialog::RequestCode() {
-  if (inputItem->CheckInputTextFormat() != InputFormatErrorTag::None) return;
-  if (!Sdk::IsNetworkOk()) {
-    Close();
-    SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
-    return;
-  }
+  if (!AccountDialogFlow::ReadyToSend(*this, *inputItem)) return;
   LoginNetSendGetSecureCode data;
   data.email = inputItem->email();
   std::weak_ptr<SDialog> weak = weak_from_this();
@@ -37,11 +31,8 @@ void ForgotPasswordDialog::RequestCode() {
       if (self) self->Close();
       AccountToast("Send Secure Code Successful");
       SDialogManager::instance().OpenDialog<ResetPasswordDialog>(email);
-    } else if (reply.message.empty()) {
-      if (self) self->Close();
-      SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
     } else {
-      AccountToast("Error:" + reply.message);
+      AccountDialogFlow::ShowFailure(self, reply.message, "Error:");
     }
   });
 }

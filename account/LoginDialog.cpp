@@ -1,15 +1,14 @@
 #include "account/LoginDialog.h"
 
+#include "account/AccountDialogFlow.h"
 #include "account/AccountToast.h"
 #include "account/DiamondBalance.h"
 #include "account/ForgotPasswordDialog.h"
 #include "account/LoginNetManager.h"
 #include "account/LoginUIManager.h"
-#include "account/NoNetWorkDialog.h"
 #include "account/RegisterDialog.h"
 #include "framework/shell/PlayerPrefsMgr.h"
 #include "framework/ui/SDialogManager.h"
-#include "sdk/bridge/Sdk.h"
 
 void LoginDialog::OnEnter() {
   inputItem = std::make_shared<LoginInputItem>();
@@ -49,12 +48,7 @@ void LoginDialog::ShowTagErrorState() {
 }
 
 void LoginDialog::Login() {
-  if (inputItem->CheckInputTextFormat() != InputFormatErrorTag::None) return;
-  if (!Sdk::IsNetworkOk()) {
-    Close();
-    SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
-    return;
-  }
+  if (!AccountDialogFlow::ReadyToSend(*this, *inputItem)) return;
   LoginNetSendLogin data;
   data.email = inputItem->email();  // also in phone mode, where its group is hidden
   const bool phoneMode = accountType == AccountType::Phone;

@@ -1,11 +1,11 @@
 #include "account/RegisterDialog.h"
 
+#include "account/AccountDialogFlow.h"
 #include "account/AccountToast.h"
 #include "account/DiamondBalance.h"
 #include "account/LoginDialog.h"
 #include "account/LoginNetManager.h"
 #include "account/LoginUIManager.h"
-#include "account/NoNetWorkDialog.h"
 #include "account/RegisterEmailConfirmDialog.h"
 #include "framework/shell/PlayerPrefsMgr.h"
 #include "framework/ui/SDialogManager.h"
@@ -61,12 +61,7 @@ void RegisterDialog::SignUp() {
     ChangeAgreeTips(false);
     return;
   }
-  if (inputItem->CheckInputTextFormat() != InputFormatErrorTag::None) return;
-  if (!Sdk::IsNetworkOk()) {
-    Close();
-    SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
-    return;
-  }
+  if (!AccountDialogFlow::ReadyToSend(*this, *inputItem)) return;
   LoginNetSendRegister data;
   data.email = inputItem->email();
   data.password = inputItem->password();
@@ -79,11 +74,8 @@ void RegisterDialog::SignUp() {
       auto self = std::static_pointer_cast<RegisterDialog>(weak.lock());
       if (reply.isSuccess()) {
         if (self) self->RegisterSuccessful(data, visitorId);
-      } else if (reply.message.empty()) {
-        if (self) self->Close();
-        SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
       } else {
-        AccountToast("Register Error:" + reply.message);
+        AccountDialogFlow::ShowFailure(self, reply.message, "Register Error:");
       }
     });
   };

@@ -1,15 +1,14 @@
 #include "account/ResetPasswordDialog.h"
 
+#include "account/AccountDialogFlow.h"
 #include "account/AccountToast.h"
 #include "account/DiamondBalance.h"
 #include "account/LoginDialog.h"
 #include "account/LoginNetManager.h"
 #include "account/LoginUIManager.h"
-#include "account/NoNetWorkDialog.h"
 #include "framework/shell/PlayerPrefsMgr.h"
 #include "framework/ui/SDialogManager.h"
 #include "framework/util/Util.h"
-#include "sdk/bridge/Sdk.h"
 
 void ResetPasswordDialog::InitData(const std::vector<std::any>& args) { email = Util::TryGetArgs<std::string>(args, 0, ""); }
 
@@ -27,12 +26,7 @@ void ResetPasswordDialog::InitTouchListener() {
 }
 
 void ResetPasswordDialog::Reset() {
-  if (inputItem->CheckInputTextFormat() != InputFormatErrorTag::None) return;
-  if (!Sdk::IsNetworkOk()) {
-    Close();
-    SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
-    return;
-  }
+  if (!AccountDialogFlow::ReadyToSend(*this, *inputItem)) return;
   LoginNetSendResetPwd data;
   data.email = email;
   data.captcha = inputItem->secureCode();
@@ -62,12 +56,9 @@ void ResetPasswordDialog::Reset() {
           DiamondBalance::LoadIntoWallet(false);
         }, true);
       }
-    } else if (reply.message.empty()) {
-      if (self) self->Close();
-      SDialogManager::instance().OpenDialog<NoNetWorkDialog>();
     } else {
-      AccountToast("Error:" + reply.message);
-      if (reply.code == BackendContract::kWrongSecureCode && self && self->inputItem)
+      AccountDialogFlow::ShowFailure(self, reply.message, "Error:");
+      if (!reply.message.empty() && reply.code == BackendContract::kWrongSecureCode && self && self->inputItem)
         self->inputItem->UpdateTagErrorState(InputFormatErrorTag::SecureCode);
     }
   });

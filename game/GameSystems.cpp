@@ -16,6 +16,7 @@
 #include "engine/render/DebugGui.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/pkgui/UIRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -38,6 +39,7 @@ eng::AppHooks makeGameHooks() {
     eng::Engine& engine = eng::Engine::current();
     eng::Renderer* renderer = eng::RenderSystem::install(engine, headless, width, height);
     if (!renderer) return false;
+    eng::pkgui::UIRenderer::install(engine, renderer);
     // Debug buttons take their own taps before the game sees them.
     if (eng::DebugGui::install(engine, renderer))
       eng::InputSystem::setEventFilter([](const SDL_Event& e) { return eng::DebugGui::processEvent(e); });

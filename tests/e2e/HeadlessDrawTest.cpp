@@ -148,3 +148,29 @@ TEST_F(UsaDraw, EveryCopyOfTheGameFrameTakesTheFastPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start-up draws only what stays on screen: the first frame shows what the second shows, so
+// nothing is rasterised or copied for objects that the first frame's starts hide.
+TEST_F(UsaDraw, TheFirstFrameDrawsOnlyWhatStaysShown) {
+  registerGameComponents();
+  eng::Renderer* renderer = eng::RenderSystem::install(*engine, true, 540, 960);
+  ASSERT_NE(renderer, nullptr);
+  eng::UiSystem::install(*engine);
+  eng::AnimationSystem::install(*engine);
+  eng::SceneLoader::install(*engine);
+  for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 50);
+  ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
+  frames(1);
+  const eng::Renderer::FrameStats first = renderer->lastFrameStats();
+  const long firstTexts = renderer->textRasterizations();
+  frames(1);
+  EXPECT_GT(first.copies, 10);
+  EXPECT_EQ(first.copies, renderer->lastFrameStats().copies);
+  EXPECT_EQ(first.fills, renderer->lastFrameStats().fills);
+  EXPECT_EQ(renderer->textRasterizations(), firstTexts) << "the second frame needed no text the first did not";
+  EXPECT_EQ(renderer->cachedTexts(), static_cast<std::size_t>(firstTexts)) << "every text of the first frame is still shown";
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
-// The game program timed as a whole, start to exit (wall time), each run on a fresh data folder:
+// The game program timed as a whole, start to exit (wall time, and the processor time the game
+// used as counter cpu_ms), each run on a fresh data folder:
 //   --help (the floor: process start, libraries loaded, nothing run), against
 //   --headless --frames 1 (start-up, the first scene's load and first frame, exit), and
 //   --headless --frames 3600 (one minute of game time) as tests and balancing runs play it,
@@ -7,8 +8,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -20,7 +24,8 @@ extern char** environ;
 namespace {
 
 // Runs the game with these arguments and a fresh --data-dir; false when it did not exit with 0.
-bool runGame(std::vector<std::string> args) {
+// Adds the child's processor time (user and system) to `cpuSeconds`.
+bool runGame(std::vector<std::string> args, double& cpuSeconds) {
   std::random_device rd;
   const auto dir = std::filesystem::temp_directory_path() / ("pg-bench-run-" + std::to_string(rd()));
   args.insert(args.begin(), PG_GAME_BINARY);
@@ -37,7 +42,10 @@ bool runGame(std::vector<std::string> args) {
   const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&quiet);
   int status = 1;
-  if (spawned == 0) waitpid(pid, &status, 0);
+  rusage usage{};
+  if (spawned == 0) wait4(pid, &status, 0, &usage);
+  cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -46,11 +54,15 @@ bool runGame(std::vector<std::string> args) {
 void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  double cpu = 0;
   for (auto _ : state)
-    if (!runGame(args)) {
+    if (!runGame(args, cpu)) {
       state.SkipWithError("the game did not exit cleanly");
       break;
     }
+  // Processor time of the game itself: on a busy machine the wall time also holds the waits
+  // for a core.
+  state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
 }
 
 void BM_Process_Help(benchmark::State& s) { timeRuns(s, {"--help"}); }

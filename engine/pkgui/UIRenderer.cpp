@@ -34,11 +34,12 @@ std::map<int, Pointer>& pointers() {
 
 Color faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-void drawTree(Renderer& r, const UIObject& o, float alpha, float scale) {
+// `offset`: stage units added to every point (the content of a loader is drawn at the loader).
+void drawTree(Renderer& r, const UIObject& o, float alpha, float scale, Vec2 offset = {}) {
   if (!o.visible() || o.isDisposed()) return;
   const float a = alpha * o.alpha();
   if (a <= 0) return;
-  const Vec2 tl = o.LocalToGlobal({0, 0}), br = o.LocalToGlobal({o.width(), o.height()});
+  const Vec2 tl = o.LocalToGlobal({0, 0}) + offset, br = o.LocalToGlobal({o.width(), o.height()}) + offset;
   const SDL_FRect px{tl.x * scale, tl.y * scale, (br.x - tl.x) * scale, (br.y - tl.y) * scale};
   if (auto* g = dynamic_cast<const UIGraph*>(&o)) {
     if (g->shape == UIGraph::Shape::Ellipse) r.drawShape(ShapeKind::Circle, px, faded(g->color, a));
@@ -58,13 +59,13 @@ void drawTree(Renderer& r, const UIObject& o, float alpha, float scale) {
       }
     }
   } else if (auto* l = dynamic_cast<const UILoader*>(&o)) {
-    if (const UIObject* c = l->content()) drawTree(r, *c, a, scale);  // drawn in the loader's place
+    if (const UIObject* c = l->content()) drawTree(r, *c, a, scale, tl - c->LocalToGlobal({0, 0}));
   }
   if (auto* c = dynamic_cast<const UIContainer*>(&o)) {
     std::vector<const UIObject*> kids;
     for (const auto& k : c->children()) kids.push_back(k.get());
     std::stable_sort(kids.begin(), kids.end(), [](auto* x, auto* y) { return x->sortingOrder() < y->sortingOrder(); });
-    for (const UIObject* k : kids) drawTree(r, *k, a, scale);
+    for (const UIObject* k : kids) drawTree(r, *k, a, scale, offset);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "engine/pkgui/UIWidgets.h"
 #include "framework/ui/BigTips.h"
 #include "tests/framework/ui/PkgUiFixture.h"
 
@@ -37,6 +38,14 @@ TEST_F(PkgUiOnScreenTest, AToastIsDrawnAsADarkBandWithItsTitleOverTheFrame) {
   if (const char* out = std::getenv("PG_SHOT_DIR")) eng::Screenshot::write(std::string(out) + "/toast.png");
   play(2);
   EXPECT_FALSE(near(renderer->readPixel(270 - 190, 480), 0x1e, 0x1e, 0x28));  // gone
+}
+
+TEST_F(PkgUiOnScreenTest, ALoaderDrawsItsItemInItsOwnPlace) {
+  auto loader = staged<eng::pkgui::UILoader>(400, 600, 64, 64);
+  loader->setIcon("ui://Common/coin");
+  play(0.05f);
+  EXPECT_TRUE(near(renderer->readPixel(216, 316), 0xf2, 0xc2, 0x30));  // the coin's middle, at half size
+  EXPECT_FALSE(near(renderer->readPixel(16, 16), 0xf2, 0xc2, 0x30));    // not at the stage's corner
 }
 
 }  // namespace

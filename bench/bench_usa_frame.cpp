@@ -1,6 +1,7 @@
 // One frame of the game scene "Usa": headless without drawing (update, routines, animation and the
 // UI's input stage), and drawn by the software renderer at 576 × 1024 as a player sees it, for a
-// new game, with every business row bought and managed, and with the bought list scrolled. The
+// new game, with every business row bought and managed (also with the hero tapped at full boost,
+// so his business bonus re-prices every income row), and with the bought list scrolled. The
 // drawn frames are to be read beside BM_UiFrame_300Elements100Texts of bench_ui.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "economy/Character.h"
 #include "economy/ForSaleObject.h"
 #include "economy/IdleFloat.h"
 #include "economy/IncomeObject.h"
@@ -27,7 +29,7 @@
 
 namespace {
 
-enum class Setup { NewGame, AllBought, AllBoughtScrolled };
+enum class Setup { NewGame, AllBought, AllBoughtScrolled, AllBoughtHeroTapped };
 
 void runUsa(benchmark::State& state, Setup setup, bool drawn) {
   eng::Log::setConsole(false);
@@ -77,7 +79,18 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
     for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
   }
   const long textsBefore = renderer ? renderer->textRasterizations() : 0;
-  for (auto _ : state) engine.frame(1.0f / 60);
+  if (setup == Setup::AllBoughtHeroTapped) {
+    // A tap every sixth frame holds the boost near its top while it keeps moving, so the hero's
+    // business bonus changes every 0.2 s step.
+    int frame = 0;
+    for (auto _ : state) {
+      if (++frame % 6 == 0)
+        if (Character* hero = Character::Instance) hero->speedUp();
+      engine.frame(1.0f / 60);
+    }
+  } else {
+    for (auto _ : state) engine.frame(1.0f / 60);
+  }
   // What the frames ran on: the levels of all rows and how many income rows are managed.
   int levels = 0, managed = 0, open = 0;
   if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) {
@@ -107,6 +120,7 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
 }
 
 void BM_UsaFrameAllRowsBoughtAndManaged(benchmark::State& state) { runUsa(state, Setup::AllBought, false); }
+void BM_UsaFrameHeroTapped(benchmark::State& state) { runUsa(state, Setup::AllBoughtHeroTapped, false); }
 void BM_UsaFrameNewGame(benchmark::State& state) { runUsa(state, Setup::NewGame, false); }
 void BM_UsaFrameDrawn_NewGame(benchmark::State& state) { runUsa(state, Setup::NewGame, true); }
 void BM_UsaFrameDrawn_AllRowsBoughtAndManaged(benchmark::State& state) { runUsa(state, Setup::AllBought, true); }
@@ -117,6 +131,7 @@ const bool g_registered = [] {
   const char* fixed = std::getenv("PG_BENCH_ITERATIONS");
   const std::pair<const char*, void (*)(benchmark::State&)> all[] = {
       {"BM_UsaFrameAllRowsBoughtAndManaged", BM_UsaFrameAllRowsBoughtAndManaged},
+      {"BM_UsaFrameHeroTapped", BM_UsaFrameHeroTapped},
       {"BM_UsaFrameNewGame", BM_UsaFrameNewGame},
       {"BM_UsaFrameDrawn_NewGame", BM_UsaFrameDrawn_NewGame},
       {"BM_UsaFrameDrawn_AllRowsBoughtAndManaged", BM_UsaFrameDrawn_AllRowsBoughtAndManaged},

@@ -1,5 +1,6 @@
 #include "economy/GameManager.h"
 
+#include "economy/Character.h"
 #include "economy/PendingPieces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -59,7 +60,7 @@ void GameManager::onApplicationPause(bool paused) {
   if (paused) {
     triggerOnSave();
   } else if (!firstUpdate) {
-    PendingPieces::heroResetBoost();
+    if (Character* hero = Character::Instance) hero->resetBoost();
     load();
   }
 }

@@ -9,9 +9,9 @@ const bool kResetRegistered = (eng::Engine::addResetHook(&PendingPieces::clear),
 void PendingPieces::clear() {
   tutorialEnded = nullptr;
   creditOffline = nullptr;
-  resetHeroBoost = nullptr;
   isRounding = nullptr;
   sharesMulti = nullptr;
   showMultis = nullptr;
   simulatorIterating = nullptr;
+  skillBranchLevel = nullptr;
 }

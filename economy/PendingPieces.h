@@ -17,20 +17,20 @@ class ForSaleObject;
 struct PendingPieces {
   static inline std::function<bool()> tutorialEnded;       // TutorialManager.isEnd; unset: not ended
   static inline std::function<void(double)> creditOffline;  // OfflineProgress.calculateInterval(s); unset: nothing
-  static inline std::function<void()> resetHeroBoost;      // Character.resetBoost; unset: no boost to reset
   static inline std::function<bool()> isRounding;          // Settings.Instance.isRounding; unset: off
   static inline std::function<float()> sharesMulti;        // Shares.multi; unset: 1
   // MultisShower.multis on a row's multiplier labels; unset: no labels shown.
   static inline std::function<void(eng::Component* shower, float ms, float mr)> showMultis;
   static inline std::function<bool()> simulatorIterating;  // GameVisualisation.iterate; unset: false
+  static inline std::function<int(int)> skillBranchLevel;   // GeneticImprovements.applied[b]; unset: 0
 
   static bool tutorialIsEnd() { return tutorialEnded && tutorialEnded(); }
   static void offline(double seconds) { if (creditOffline) creditOffline(seconds); }
-  static void heroResetBoost() { if (resetHeroBoost) resetHeroBoost(); }
   static bool rounding() { return isRounding && isRounding(); }
   static float shares() { return sharesMulti ? sharesMulti() : 1.0f; }
   static void multis(eng::Component* shower, float ms, float mr) { if (showMultis) showMultis(shower, ms, mr); }
   static bool simulating() { return simulatorIterating && simulatorIterating(); }
+  static int skillLevel(int branch) { return skillBranchLevel ? skillBranchLevel(branch) : 0; }
 
   // Clears every slot; runs as an engine reset, so each engine starts without the pieces.
   static void clear();

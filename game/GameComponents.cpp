@@ -3,6 +3,7 @@
 #include "account/RegisterAccount.h"
 #include "economy/RegisterEconomyCore.h"
 #include "economy/RegisterEconomyProgress.h"
+#include "economy/RegisterEconomyHero.h"
 #include "economy/RegisterEconomyRows.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
@@ -13,6 +14,7 @@
 #include "framework/shell/RegisterShell.h"
 #include "framework/ui/RegisterFrameworkUi.h"
 #include "world/Launcher.h"
+#include "world/RegisterWorldHelpers.h"
 #include "world/RegisterWorldHud.h"
 
 void registerGameComponents() {
@@ -34,5 +36,7 @@ void registerGameComponents() {
   registerEconomyProgress(registry);
   registerWorldHud(registry);
   registerAccountComponents(registry);
+  registerWorldHelpers(registry);
+  registerEconomyHero(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "economy/Character.h"
 #include "economy/ForSaleObject.h"
 #include "economy/GameWallet.h"
 #include "economy/PendingPieces.h"
@@ -89,15 +90,15 @@ TEST_F(GameManagerTest, TheFirstFrameCreditsTheTimeSinceTheLastSave) {
   EXPECT_NEAR(offline[0], 3600, 1);
 }
 
-TEST_F(GameManagerTest, ResumingCreditsThePausedTimeButNotBeforeTheFirstFrame) {
-  int boostResets = 0;
-  PendingPieces::resetHeroBoost = [&] { ++boostResets; };
+TEST_F(GameManagerTest, ResumingCreditsThePausedTimeAndResetsTheHeroBoostButNotBeforeTheFirstFrame) {
+  Character* hero = engine->createObject("Hero")->addComponent<Character>();
+  hero->jobBoost = hero->jobBoostBuf = 9;
   makeManager();
   engine->pause(true);
   eng::DeviceClock::advance(600);
   engine->pause(false);
   EXPECT_TRUE(offline.empty());
-  EXPECT_EQ(boostResets, 0);
+  EXPECT_FLOAT_EQ(hero->jobBoost, 9) << "a resume before the first frame resets nothing";
   frames(1);
   offline.clear();
   engine->pause(true);
@@ -105,7 +106,8 @@ TEST_F(GameManagerTest, ResumingCreditsThePausedTimeButNotBeforeTheFirstFrame) {
   engine->pause(false);
   ASSERT_EQ(offline.size(), 1u);
   EXPECT_NEAR(offline[0], 600, 1);
-  EXPECT_EQ(boostResets, 1);
+  EXPECT_FLOAT_EQ(hero->jobBoost, hero->minBoost);
+  EXPECT_LT(hero->jobBoostBuf, hero->minBoost) << "the reset runs one decay step of 0.1 s";
 }
 
 TEST_F(GameManagerTest, ActiveTimeGrowsOnlyWhileTheLastInputIsRecent) {

@@ -2,8 +2,8 @@
 
 #include "account/RegisterAccount.h"
 #include "economy/RegisterEconomyCore.h"
-#include "economy/RegisterEconomyProgress.h"
 #include "economy/RegisterEconomyHero.h"
+#include "economy/RegisterEconomyProgress.h"
 #include "economy/RegisterEconomyRows.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"

@@ -300,17 +300,23 @@ class RowLayout : public pgtest::EngineTest {
       for (float f : {0.03f, 0.5f, 0.97f}) points.push_back({box.x + box.width * f, box.y + box.height * 0.5f});
     for (const eng::Vec2 p : points) {
       eng::Color behind{0, 0, 0, 1};
+      const Drawn* picture = nullptr;  // a picture under the text, unless an opaque area covers it
       for (std::size_t i = 0; i < at; ++i) {
         const Drawn& d = drawn[i];
         if (dynamic_cast<const eng::Text*>(d.graphic) || !covered(d).contains(p)) continue;
         const eng::Color c = d.graphic->shownColor();
         if (c.a <= 0.01f) continue;
         if (!solid(d.graphic)) {
-          ADD_FAILURE() << state << ": " << row->path() << " text \"" << text->text << "\" stands on a picture ("
-                        << describe(row, d.object) << ")";
-          return;
+          picture = &d;
+          continue;
         }
+        if (c.a >= 1) picture = nullptr;
         behind = over(c, behind);
+      }
+      if (picture) {
+        ADD_FAILURE() << state << ": " << row->path() << " text \"" << text->text << "\" stands on a picture ("
+                      << describe(row, picture->object) << ")";
+        return;
       }
       const double ratio = contrast(over(text->shownColor(), behind), behind);
       if (ratio < worst) {

@@ -107,6 +107,16 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   EXPECT_EQ(eng::CredentialStore::get("user_last_password"), kPassword);
   const std::string id = *manager().loginId;
   server.store().setGems(std::stoll(id), 700);
+  // The password lives in the credential store only, never among the stored settings.
+  eng::Prefs::Save();
+  {
+    eng::SettingsStore saved;
+    ASSERT_TRUE(saved.open(store.path() / "settings.db"));
+    for (const std::string& key : saved.keys()) {
+      EXPECT_EQ(key.find(kPassword), std::string::npos) << key;
+      EXPECT_EQ(saved.getString(key, "").find(kPassword), std::string::npos) << key;
+    }
+  }
 
   // Log out on the account page: local, the page switches to the logged-out group.
   SDialogManager::instance().OpenDialog<AccountDialog>();
@@ -125,7 +135,7 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   type("LoginPage", "content/password/inputPassword", "wrong-password");
   tap("LoginPage", "LoginBtn");
   ASSERT_TRUE(waitIdle());
-  frames(2);
+  frames(40);  // past the login button's half-second click gate
   EXPECT_FALSE(manager().isLogin());
   EXPECT_TRUE(page("LoginPage")->find("content/password/errorPassword")->activeSelf());  // the server's message marks
   EXPECT_EQ(LoginUIManager::GetLastUserPwd(), "");  // a refused login stores nothing

@@ -3,6 +3,8 @@
 #include "account/DiamondBalance.h"
 #include "account/LoginNetManager.h"
 #include "account/LoginUIManager.h"
+#include "account/NetLoadingDialog.h"
+#include "framework/ui/SDialogManager.h"
 #include "economy/GameWallet.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
@@ -204,6 +206,7 @@ TEST_F(LoginNetManagerTest, AReplySlowerThanFifteenSecondsTimesOut) {
   ASSERT_TRUE(pumpUntil([&] { return reply.has_value(); }, 30));
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(reply->code, -1);
+  EXPECT_FALSE(SDialogManager::instance().HasDialog<NetLoadingDialog>());  // the failure closed it
   EXPECT_GE(took, 14.5);
   EXPECT_LT(took, 16.0);
   server.switches.delaySeconds = 0;

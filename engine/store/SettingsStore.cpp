@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <bit>
 #include <cmath>
 #include <ctime>
@@ -20,6 +22,34 @@ enum Kind : int { KindInt = 0, KindFloat = 1, KindString = 2 };
 bool isDamage(int rc) {
   const int primary = rc & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || rc == SQLITE_IOERR_SHORT_READ;
+}
+
+// The one table of a store, as this game creates it (SQLite keeps the text as written, without
+// "IF NOT EXISTS"). A file whose schema reads otherwise is not ours.
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Failures that say the folder or disk cannot take a write, as opposed to a busy or broken file.
+bool cannotWrite(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_IOERR ||
+         primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// An SQLite URI naming `file`, with the characters a URI path cannot hold escaped.
+std::string fileUri(const std::filesystem::path& file, const char* query) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out + "?" + query;
 }
 
 bool sameValue(const auto& a, const auto& b) {
@@ -138,36 +168,65 @@ void SettingsStore::closeDb() {
   db_ = nullptr;
 }
 
+// Checks the one table and nothing else is there, exactly as we create it: a file with another
+// schema (no primary key, a rowid table, extra tables or triggers) would keep its rows but
+// change what our statements do. Empty: `fresh`.
+int SettingsStore::checkSchema(sqlite3* db, bool& fresh, std::string& foreign) {
+  fresh = false;
+  sqlite3_stmt* q = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &q, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  int rows = 0;
+  while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
+    ++rows;
+    auto text = [&](int col) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(q, col));
+      return std::string(t ? t : "");
+    };
+    if (text(1) != "prefs")
+      foreign = "it holds more than the settings table (" + text(0) + " \"" + Log::excerpt(text(1), 60) + "\")";
+    else if (text(0) != "table" || text(2) != kTableSql)
+      foreign = "its settings table is not the one this game makes";
+    if (!foreign.empty()) break;
+  }
+  sqlite3_finalize(q);
+  if (!foreign.empty()) return SQLITE_OK;
+  if (rc != SQLITE_DONE) return rc;
+  fresh = rows == 0;
+  return SQLITE_OK;
+}
+
 // Opens file_ and loads its rows. On failure `damaged` tells a file that cannot be a usable store
-// (not a database, corrupt, or a foreign table) from a file that cannot be reached at all.
-bool SettingsStore::openFile(bool& damaged) {
+// (not a database, corrupt, or a foreign schema, with the reason in `why`) from a file that cannot
+// be reached or written (the reason in `why`, not logged here).
+bool SettingsStore::openFile(bool& damaged, std::string& why) {
   damaged = false;
+  why.clear();
   int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](int code, const char* what) {
-    damaged = isDamage(code);
-    if (!damaged)
-      Log::error("Settings store " + file_.string() + ": " + what + ": " +
-                 (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)));
+    damaged = damaged || isDamage(code);
+    if (why.empty()) why = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     closeDb();
     return false;
   };
   if (rc != SQLITE_OK) return fail(rc, "cannot open");
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 1000);  // only a second instance of the game holds the lock
+  // A write-protected file opens read-only without a word; saving into it would fail each time.
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "cannot write");
 
   // First, and only reading: a damaged file is moved aside as it was found. A damaged page may not
   // be met by the reads below; the check walks every page.
-  sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-  if (rc == SQLITE_OK) {
-    rc = sqlite3_step(check);
-    if (rc == SQLITE_ROW) {
-      const auto* r = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-      rc = (r && std::string_view(r) == "ok") ? SQLITE_OK : SQLITE_CORRUPT;
-    }
+  if (rc = quickCheck(db_); rc != SQLITE_OK) return fail(rc, "check failed");
+  bool fresh = false;
+  std::string foreign;
+  if (rc = checkSchema(db_, fresh, foreign); rc != SQLITE_OK) return fail(rc, "cannot read the schema");
+  if (!foreign.empty()) {
+    damaged = true;
+    why = foreign;
+    closeDb();
+    return false;
   }
-  sqlite3_finalize(check);
-  if (rc != SQLITE_OK) return fail(rc, "check failed");
 
   // WAL: a commit is one append to the log, and a kill at any moment leaves either the old or the
   // new state. synchronous=NORMAL keeps every completed commit across a process crash or kill (the
@@ -188,24 +247,74 @@ bool SettingsStore::openFile(bool& damaged) {
   sqlite3_finalize(mode);
   if (rc != SQLITE_OK) return fail(rc, "cannot set the journal");
 
-  const char* setup =
-      "PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
-      " WITHOUT ROWID;";
-  rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && fresh) rc = sqlite3_exec(db_, kTableSql, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "cannot set up");
 
-  rc = load();
-  // SQLITE_ERROR here: a table of that name that is not ours.
-  if (rc == SQLITE_ERROR) rc = SQLITE_CORRUPT;
+  rc = load(db_);
   if (rc != SQLITE_OK) return fail(rc, "cannot read");
   if (!prepareStatements()) return fail(sqlite3_errcode(db_), "cannot prepare");
   return true;
 }
 
-int SettingsStore::load() {
+int SettingsStore::quickCheck(sqlite3* db) {
+  sqlite3_stmt* check = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+      const auto* r = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      rc = (r && std::string_view(r) == "ok") ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+  }
+  sqlite3_finalize(check);
+  return rc;
+}
+
+// Reads the rows of a store that cannot be written, touching nothing of it. Without a log beside
+// it the file opens as immutable; a log (commits not yet folded in) cannot be read without writing
+// its index, so the file and its log are read from a private copy.
+bool SettingsStore::loadReadOnly(std::string& why) {
+  std::error_code ec;
+  const std::filesystem::path wal = file_.string() + "-wal";
+  const bool hasLog = std::filesystem::file_size(wal, ec) > 0 && !ec;
+  std::filesystem::path copyDir;
+  std::string target = fileUri(file_, "immutable=1");
+  int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  if (hasLog) {
+    std::string dir = (std::filesystem::temp_directory_path(ec) / "plume-gala-store-XXXXXX").string();
+    if (ec || !mkdtemp(dir.data())) {
+      why = "its write-ahead log cannot be read without a writable copy";
+      return false;
+    }
+    copyDir = dir;
+    std::filesystem::copy_file(file_, copyDir / "settings.db", ec);
+    if (!ec) std::filesystem::copy_file(wal, copyDir / "settings.db-wal", ec);
+    if (ec) {
+      why = "its write-ahead log cannot be copied to read it: " + ec.message();
+      std::filesystem::remove_all(copyDir, ec);
+      return false;
+    }
+    target = (copyDir / "settings.db").string();
+    flags = SQLITE_OPEN_READWRITE;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+  bool fresh = false;
+  std::string foreign;
+  if (rc == SQLITE_OK) rc = quickCheck(db);
+  if (rc == SQLITE_OK) rc = checkSchema(db, fresh, foreign);
+  if (rc == SQLITE_OK && foreign.empty() && !fresh) rc = load(db);
+  if (rc != SQLITE_OK) why = std::string("it cannot be read either: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  else if (!foreign.empty()) why = "it is not a store of this game and cannot be moved aside: " + foreign;
+  sqlite3_close_v2(db);
+  if (!copyDir.empty()) std::filesystem::remove_all(copyDir, ec);
+  return rc == SQLITE_OK && foreign.empty();
+}
+
+int SettingsStore::load(sqlite3* db) {
   sqlite3_stmt* sel = nullptr;
-  if (const int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &sel, nullptr);
+  if (const int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &sel, nullptr);
       rc != SQLITE_OK)
     return rc;
   Map loaded;
@@ -265,6 +374,7 @@ int SettingsStore::load() {
 bool SettingsStore::open(const std::filesystem::path& file) {
   if (db_) close();
   file_ = file;
+  readOnly_ = false;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) {
@@ -273,8 +383,20 @@ bool SettingsStore::open(const std::filesystem::path& file) {
   }
 
   bool damaged = false;
-  if (openFile(damaged)) return true;
-  if (!damaged) return false;
+  std::string why;
+  if (openFile(damaged, why)) return true;
+  if (!damaged) {
+    // A store that cannot be written (a read-only folder, a full disk) still holds the player's
+    // game: it is read as it is, and every save tries the file again.
+    std::string readWhy;
+    if (std::filesystem::is_regular_file(file, ec) && loadReadOnly(readWhy)) {
+      readOnly_ = true;
+      blockSaving(why);
+      return true;
+    }
+    Log::error("Settings store " + file_.string() + ": " + why + (readWhy.empty() ? "" : "; " + readWhy));
+    return false;
+  }
 
   // Move the damaged file (and its log, which belongs to it) aside and start afresh.
   const std::string stamp = file.string() + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
@@ -287,10 +409,20 @@ bool SettingsStore::open(const std::filesystem::path& file) {
   }
   std::filesystem::rename(file.string() + "-wal", aside + "-wal", ec);
   std::filesystem::remove(file.string() + "-shm", ec);
-  Log::warning("Settings store " + file.string() + " was damaged; moved aside to " + aside +
+  Log::warning("Settings store " + file.string() + " was damaged (" + why + "); moved aside to " + aside +
                " and started a fresh store");
   // Nothing of the damaged file was loaded; keys changed in memory are kept and stay dirty.
-  return openFile(damaged);
+  if (openFile(damaged, why)) return true;
+  Log::error("Settings store " + file_.string() + ": " + why);
+  return false;
+}
+
+void SettingsStore::blockSaving(const std::string& why) {
+  if (!canSave_) return;
+  canSave_ = false;
+  Log::warning("Settings store " + file_.string() + " cannot be written (" + why +
+               "); progress cannot be saved until it can, and each save tries again");
+  onCannotSave.raise();
 }
 
 void SettingsStore::close() {
@@ -301,6 +433,13 @@ void SettingsStore::close() {
 
 bool SettingsStore::save() {
   if (!dirty()) return true;
+  if (readOnly_) {
+    // Read-only since open: try the file again; it stays untouched while it cannot be written.
+    bool damaged = false;
+    std::string why;
+    if (!openFile(damaged, why)) return false;
+    readOnly_ = false;
+  }
   if (!db_) return true;  // nowhere to write yet; the keys stay dirty for open()
 
   auto run = [](sqlite3_stmt* s) {
@@ -334,12 +473,19 @@ bool SettingsStore::save() {
   }
   if (rc == SQLITE_OK) rc = run(st_->commit);
   if (rc != SQLITE_OK) {
-    Log::error("Settings store " + file_.string() + ": save failed: " + sqlite3_errmsg(db_));
+    const std::string why = std::string("save failed: ") + sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) run(st_->rollback);
+    // A full or read-only disk is said once; other failures (a busy file) each time.
+    if (cannotWrite(rc)) blockSaving(why);
+    else Log::error("Settings store " + file_.string() + ": " + why);
     return false;
   }
   dirty_.clear();
   clearAll_ = false;
+  if (!canSave_) {
+    canSave_ = true;
+    Log::info("Settings store " + file_.string() + ": saving works again");
+  }
   return true;
 }
 

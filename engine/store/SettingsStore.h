@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 struct sqlite3;
 
 namespace eng {
@@ -22,10 +24,12 @@ class SettingsStore {
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
 
-  // Opens (creating folders and the file) and loads every key. A file that is not a database or
-  // is damaged is moved aside to `file + ".corrupt-<unix time>"` with a logged warning, and a fresh
-  // store is used. Keys set before open() are kept and stay dirty. False when no file could be used
-  // at all; the store then keeps working in memory.
+  // Opens (creating folders and the file) and loads every key. A file that is not a database, is
+  // damaged, or has another schema than the one we create is moved aside to
+  // `file + ".corrupt-<unix time>"` with a logged warning, and a fresh store is used. A valid file
+  // that cannot be written (read-only folder, full disk) is loaded read-only, untouched, and saving
+  // is blocked (see canSave). Keys set before open() are kept and stay dirty. False when no file
+  // could be used at all; the store then keeps working in memory.
   bool open(const std::filesystem::path& file);
   // Saves, then lets go of the file; the values stay readable in memory.
   void close();
@@ -50,6 +54,12 @@ class SettingsStore {
   // that was never opened has nowhere to write: true, and the keys stay dirty.
   bool save();
   bool dirty() const { return clearAll_ || !dirty_.empty(); }
+  // False while the file cannot be written: opened read-only, or the last save met a full or
+  // read-only disk. Each save tries again; the first that works makes it true (logged).
+  bool canSave() const { return canSave_; }
+  // Raised when saving becomes impossible (after the one warning line), so the game can tell the
+  // player. Not raised again until a save has worked.
+  Event<> onCannotSave;
 
   std::size_t size() const { return values_.size(); }
   std::vector<std::string> keys() const;  // sorted
@@ -64,8 +74,12 @@ class SettingsStore {
 
   void put(std::string_view key, Value v);
   const Value* find(std::string_view key) const;
-  bool openFile(bool& damaged);
-  int load();  // an SQLite result code
+  bool openFile(bool& damaged, std::string& why);
+  bool loadReadOnly(std::string& why);
+  static int quickCheck(sqlite3* db);
+  static int checkSchema(sqlite3* db, bool& fresh, std::string& foreign);
+  int load(sqlite3* db);  // an SQLite result code
+  void blockSaving(const std::string& why);
   void closeDb();
   bool prepareStatements();
 
@@ -73,6 +87,8 @@ class SettingsStore {
   std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;  // set or deleted since the last save
   bool clearAll_ = false;                                         // deleteAll() since the last save
   std::filesystem::path file_;
+  bool readOnly_ = false;  // loaded from a file that could not be opened for writing
+  bool canSave_ = true;
   sqlite3* db_ = nullptr;
   struct Statements;
   Statements* st_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/store/Prefs.h"
 #include "framework/ui/CommonTips.h"
 
 namespace {
@@ -90,6 +91,22 @@ void UIManager::awake() {
   if (UIManager* live = _instance.get(); live && !live->destroyRequested()) return;
   _instance = this;
   eng::DontDestroyOnLoad(gameObject());
+}
+
+void UIManager::start() {
+  if (_instance.get() != this) return;
+  eng::SettingsStore& store = eng::Prefs::store();
+  if (!store.canSave()) ShowTips(kCannotSaveText);
+  _cannotSaveId = store.onCannotSave.add([self = eng::Ref<UIManager>(this)] {
+    if (UIManager* m = self.get()) m->ShowTips(kCannotSaveText);
+  });
+  _watchedStore = &store;
+}
+
+void UIManager::onDestroy() {
+  // Only the store still in use is known to be alive; a replaced one may be gone already.
+  if (_watchedStore && _watchedStore == &eng::Prefs::store()) _watchedStore->onCannotSave.remove(_cannotSaveId);
+  _watchedStore = nullptr;
 }
 
 eng::GameObject* UIManager::layer(UILayer layer) const {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/data/Template.h"
+#include "engine/store/SettingsStore.h"
 #include "framework/ui/UILayer.h"
 
 class UIManager : public eng::Component {
@@ -22,6 +23,10 @@ class UIManager : public eng::Component {
   // The first UIManager a scene creates registers itself and survives scene loads; later ones
   // do not replace it.
   void awake() override;
+  // The registered manager tells the player, as a toast, when progress cannot be saved (the
+  // store is read-only or the disk full): once at start if so, and again each time saving stops.
+  void start() override;
+  void onDestroy() override;
 
   // Instantiates a page on a layer, named as its template, filling the layer (scale 1, position 0,
   // rect offsets 0). Null (logged) when the layer is not set or the template does not build.
@@ -41,6 +46,10 @@ class UIManager : public eng::Component {
 
   eng::GameObject* layer(UILayer layer) const;
 
+  static constexpr const char* kCannotSaveText = "Progress cannot be saved";
+
  private:
   static inline eng::Ref<UIManager> _instance;
+  int _cannotSaveId = 0;  // handler on the store's onCannotSave
+  eng::SettingsStore* _watchedStore = nullptr;
 };

@@ -2,6 +2,9 @@
 // and copies of page objects.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/CommonTips.h"
 #include "framework/ui/UIManager.h"
@@ -181,6 +185,55 @@ TEST_F(UIManagerTest, CloneCopiesAPageObjectAsItsTemplateDescribesIt) {
   eng::LogCapture log;
   EXPECT_EQ(UIManager::Clone(eng::CreateObject("Loose")), nullptr);
   EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
+}
+
+// Makes the next saves of `store` meet a disk with no room (files cannot grow) while it lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none{0, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(UIManagerTest, ProgressThatCannotBeSavedIsToldAsAToastAtStartAndWhenSavingStops) {
+  pgtest::TempDir data;
+  eng::SettingsStore store;
+  ASSERT_TRUE(store.open(data.path() / "settings.db"));
+  eng::Prefs::use(&store);
+  auto said = [&] {
+    int n = 0;
+    for (eng::GameObject* t : toasts())
+      n += t->find("bg/title")->getComponent<eng::Text>()->text == UIManager::kCannotSaveText;
+    return n;
+  };
+  {
+    FullDisk full;
+    store.setString("big", std::string(200000, 'x'));
+    EXPECT_FALSE(store.save());
+  }
+  ASSERT_FALSE(store.canSave());
+  frames(1);  // the manager starts: the store already cannot save
+  EXPECT_EQ(said(), 1);
+  EXPECT_TRUE(store.save());
+  {
+    FullDisk full;
+    store.setString("big", std::string(300000, 'y'));
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.save());  // said once while it lasts
+  }
+  EXPECT_EQ(said(), 2);
+  eng::Prefs::use(nullptr);
 }
 
 }  // namespace

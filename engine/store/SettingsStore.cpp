@@ -213,7 +213,10 @@ bool SettingsStore::openFile(bool& damaged, std::string& why) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 1000);  // only a second instance of the game holds the lock
   // A write-protected file opens read-only without a word; saving into it would fail each time.
-  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "cannot write");
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    why = "the file is read-only";
+    return fail(SQLITE_READONLY, "");
+  }
 
   // First, and only reading: a damaged file is moved aside as it was found. A damaged page may not
   // be met by the reads below; the check walks every page.

@@ -1,0 +1,226 @@
+// The game as a player starts it (the program, through its launcher scene), buying and
+// collecting, killed without warning at random moments: the store it leaves always opens cleanly,
+// holds whole sets of keys, never goes back below a level it once held, and loses at most one
+// autosave interval of play.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "economy/GameManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/store/SettingsStore.h"
+#include "framework/core/SDateManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 50;
+constexpr const char* kRow0 = "Canvas/Panels/GoodPanel/Content/Row0/background/";
+constexpr double kMarkGap = 2.6;  // seconds of play between two marks the script leaves
+
+double realNow() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+double mtimeOf(const fs::path& file) {
+  struct stat st {};
+  if (stat(file.c_str(), &st) != 0) return 0;
+  return static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) * 1e-9;
+}
+
+// Keys written together: each family is there whole or not at all.
+std::vector<std::vector<std::string>> keyFamilies() {
+  std::vector<std::vector<std::string>> out;
+  for (const char* t : {"GOOD", "BAD"})
+    for (int n = 0; n < 10; ++n) {
+      const std::string T = t, k = std::to_string(n);
+      out.push_back({T + "incomeObject" + k, T + "incomeObjectIncome" + k + "d", T + "incomeObjectIncome" + k + "m",
+                     T + "incomeObjectSpeed" + k, T + "bufforProgressKey" + k, T + "gatherKey" + k});
+    }
+  for (int n = 0; n < 10; ++n) {
+    const std::string k = std::to_string(n);
+    out.push_back({"PRESTIGEincomeObject" + k, "PRESTIGEincomeObjectIncome" + k + "d",
+                   "PRESTIGEincomeObjectIncome" + k + "m"});
+  }
+  out.push_back({"walletcashd", "walletcashm", "walletcashGoldd", "walletcashGoldm", "walletprestiged",
+                 "walletprestigem", "wallettokens"});
+  std::vector<std::string> moment;
+  for (const char* part : {"year", "mon", "day", "hour", "min", "sec"}) moment.push_back(std::string("lastTime") + part);
+  out.push_back(moment);
+  out.push_back({"onlineTimeKey", "active_time_key"});
+  return out;
+}
+
+// The moment of the last save in Unix seconds (local wall time, whole seconds); 0 when none.
+double savedMoment(const eng::SettingsStore& s) {
+  if (!s.hasKey("lastTimeyear")) return 0;
+  eng::LocalDateTime t{s.getInt("lastTimeyear"), s.getInt("lastTimemon"), s.getInt("lastTimeday"),
+                       s.getInt("lastTimehour"), s.getInt("lastTimemin"), s.getInt("lastTimesec")};
+  return static_cast<double>(eng::DeviceClock::fromLocal(t));
+}
+
+struct Round {
+  std::string script;
+  std::vector<std::pair<double, fs::path>> marks;  // seconds of play at the mark, and its file
+};
+
+// Buys the first good business (when not bought yet), then collects and buys again, leaving a
+// mark (a screenshot) every kMarkGap seconds of play; the device clock starts `offset` seconds
+// ahead, past every moment the earlier rounds saved.
+Round makeRound(const fs::path& marks, double offset, bool listOpen, bool bought) {
+  Round r;
+  std::string& s = r.script;
+  if (offset > 0) s += "clock +" + std::to_string(static_cast<long long>(offset)) + "\n";
+  double t = 0;
+  auto mark = [&] {
+    const fs::path file = marks / ("mark-" + std::to_string(r.marks.size()) + ".png");
+    s += "screenshot " + file.string() + "\n";
+    r.marks.emplace_back(t, file);
+  };
+  auto wait = [&](double seconds) {
+    s += "wait " + std::to_string(seconds) + "\n";
+    t += seconds;
+  };
+  mark();
+  wait(3);  // the launcher hands over to the game and its fade ends
+  if (!listOpen) {
+    s += "tap Canvas/BottomBar/GoodTab\n";
+    wait(1);
+  }
+  if (!bought) {
+    s += std::string("tap ") + kRow0 + "beforePack/buyBefore\n";
+    wait(1.2);
+  }
+  for (int i = 0; i < 2000; ++i) {
+    s += std::string("tap ") + kRow0 + "LeftObjects/CollectButton\n";
+    wait(1.1);
+    s += std::string("tap ") + kRow0 + "buy\n";
+    wait(0.2);
+    if (i % 2 == 1) mark();
+  }
+  return r;
+}
+
+pid_t startGame(const fs::path& dataDir, const fs::path& script) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (std::FILE* null = std::fopen("/dev/null", "w")) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string data = dataDir.string(), play = script.string();
+    execl(PG_GAME_EXE, PG_GAME_EXE, "--headless", "--data-dir", data.c_str(), "--script", play.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAutosave) {
+  eng::Log::setConsole(false);
+  pgtest::TempDir dir;
+  const fs::path data = dir.path() / "data", marks = dir.path() / "marks", script = dir.path() / "play.txt";
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> killAfterMs(0, 2000);
+  std::map<std::string, int> highest;  // every level seen saved
+  int roundsWithPlay = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    bool listOpen = false, bought = false;
+    double offset = 0;
+    {
+      eng::SettingsStore before;
+      if (fs::exists(data / "settings.db")) {
+        ASSERT_TRUE(before.open(data / "settings.db"));
+        listOpen = before.getInt("DownPanelOpen", -1) == 2;
+        bought = before.getInt("GOODincomeObject0") > 0;
+        if (const double m = savedMoment(before); m > 0) offset = std::max(0.0, m - realNow() + 5);
+      }
+    }
+    fs::remove_all(marks);
+    fs::create_directories(marks);
+    const Round r = makeRound(marks, offset, listOpen, bought);
+    std::ofstream(script) << r.script;
+
+    const pid_t pid = startGame(data, script);
+    ASSERT_GT(pid, 0);
+    // Most kills land a random while into play (counted from the first mark, so a slow start on
+    // a busy machine does not move them); some land during the start itself.
+    if (round % 5 != 4) {
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!fs::exists(r.marks.front().second) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(rng)));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself, status " << status;
+
+    if (!fs::exists(data / "settings.db")) continue;  // killed before it wrote anything
+    eng::LogCapture log;
+    eng::SettingsStore s;
+    ASSERT_TRUE(s.open(data / "settings.db"));
+    EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 0)
+        << log.lines().front().message;
+
+    for (const auto& family : keyFamilies()) {
+      int present = 0;
+      for (const auto& k : family) present += s.hasKey(k);
+      EXPECT_TRUE(present == 0 || present == static_cast<int>(family.size())) << family.front() << ": " << present;
+    }
+    if (s.hasKey(SDateManager::SaveKey)) {
+      SDateManager::GameTimeData record;
+      EXPECT_TRUE(SDateManager::DecodeRecord(s.getString(SDateManager::SaveKey), record));
+    }
+    for (const auto& k : s.keys()) {
+      if (k.find("incomeObject") == std::string::npos || !std::isdigit(static_cast<unsigned char>(k.back())) ||
+          k.find("Speed") != std::string::npos)
+        continue;
+      const int level = s.getInt(k);
+      EXPECT_GE(level, highest[k]) << k;
+      highest[k] = std::max(highest[k], level);
+    }
+
+    // Play reached at the kill: at most the last mark written plus one gap. The round's clock
+    // started (offset on) no later than its first mark was written.
+    double reached = -1;
+    for (const auto& [t, file] : r.marks)
+      if (fs::exists(file)) reached = t;
+    if (reached < 0 || !fs::exists(r.marks.front().second)) continue;
+    const double start = mtimeOf(r.marks.front().second) + offset;
+    const double saved = savedMoment(s);
+    if (reached < 4) continue;  // killed before the game took over from the launcher
+    ++roundsWithPlay;
+    const double lost = start + reached + kMarkGap - saved;
+    // One interval, the flush that follows a save within a second, and whole seconds stored.
+    EXPECT_LE(lost, GameManager::SAVE_INTERVAL + kMarkGap + 3) << "play reached " << reached << " s";
+  }
+  EXPECT_GT(roundsWithPlay, kRounds / 4);  // the kills did land during play
+  EXPECT_GT(highest["GOODincomeObject0"], 1);  // and the script did buy
+  eng::Log::setConsole(true);
+}
+
+}  // namespace

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 50;
 constexpr const char* kRow0 = "Canvas/Panels/GoodPanel/Content/Row0/background/";
-constexpr double kMarkGap = 2.6;  // seconds of play between two marks the script leaves
+constexpr double kMarkGap = 5.2;  // seconds of play between two marks the script leaves
 
 double realNow() {
   using namespace std::chrono;
@@ -113,7 +113,7 @@ Round makeRound(const fs::path& marks, double offset, bool listOpen, bool bought
     wait(1.1);
     s += std::string("tap ") + kRow0 + "buy\n";
     wait(0.2);
-    if (i % 2 == 1) mark();
+    if (i % 4 == 3) mark();
   }
   return r;
 }
@@ -143,7 +143,8 @@ TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAu
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> killAfterMs(0, 2000);
+  // Marks 1 to 8 span the first autosave and most of the interval to the second.
+  std::uniform_int_distribution<int> killAtMark(1, 8), afterMarkMs(0, 200), duringStartMs(0, 800);
   std::map<std::string, int> highest;  // every level seen saved
   int roundsWithPlay = 0;
   for (int round = 0; round < kRounds; ++round) {
@@ -166,14 +167,18 @@ TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAu
 
     const pid_t pid = startGame(data, script);
     ASSERT_GT(pid, 0);
-    // Most kills land a random while into play (counted from the first mark, so a slow start on
-    // a busy machine does not move them); some land during the start itself.
+    // Most kills land at a random point of play, found by its mark (so a slow start or a busy
+    // machine does not move them) and a random part of a second after it; some land during the
+    // start itself.
     if (round % 5 != 4) {
+      const fs::path& awaited = r.marks[static_cast<std::size_t>(killAtMark(rng))].second;
       const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (!fs::exists(r.marks.front().second) && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      while (!fs::exists(awaited) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(afterMarkMs(rng)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(duringStartMs(rng)));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(rng)));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -218,7 +223,7 @@ TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAu
     // One interval, the flush that follows a save within a second, and whole seconds stored.
     EXPECT_LE(lost, GameManager::SAVE_INTERVAL + kMarkGap + 3) << "play reached " << reached << " s";
   }
-  EXPECT_GT(roundsWithPlay, kRounds / 4);  // the kills did land during play
+  EXPECT_GT(roundsWithPlay, kRounds / 2);  // the kills did land during play
   EXPECT_GT(highest["GOODincomeObject0"], 1);  // and the script did buy
   eng::Log::setConsole(true);
 }

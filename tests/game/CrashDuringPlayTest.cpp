@@ -4,6 +4,7 @@
 // autosave interval of play.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 50;
+constexpr int kLanes = 5;  // games killed side by side
 constexpr const char* kRow0 = "Canvas/Panels/GoodPanel/Content/Row0/background/";
 constexpr double kMarkGap = 5.2;  // seconds of play between two marks the script leaves
 
@@ -118,113 +121,149 @@ Round makeRound(const fs::path& marks, double offset, bool listOpen, bool bought
   return r;
 }
 
+// Starts the program on its own data folder with the script; output goes nowhere. Everything the
+// child needs is made before fork, so it only calls what is safe between fork and exec.
 pid_t startGame(const fs::path& dataDir, const fs::path& script) {
+  const std::string data = dataDir.string(), play = script.string();
+  std::vector<std::string> env = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+  for (char** e = environ; *e; ++e)
+    if (!std::string_view(*e).starts_with("SDL_VIDEODRIVER=") && !std::string_view(*e).starts_with("SDL_AUDIODRIVER="))
+      env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const char* argv[] = {PG_GAME_EXE, "--headless", "--data-dir", data.c_str(), "--script", play.c_str(), nullptr};
   std::fflush(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
-    if (std::FILE* null = std::fopen("/dev/null", "w")) {
-      dup2(fileno(null), 1);
-      dup2(fileno(null), 2);
-    }
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string data = dataDir.string(), play = script.string();
-    execl(PG_GAME_EXE, PG_GAME_EXE, "--headless", "--data-dir", data.c_str(), "--script", play.c_str(),
-          static_cast<char*>(nullptr));
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execve(PG_GAME_EXE, const_cast<char* const*>(argv), envp.data());
     _exit(127);
   }
   return pid;
 }
 
+// One game that is started, killed and checked round after round, beside the others.
+struct Lane {
+  fs::path data, marks, script;
+  std::map<std::string, int> highest;  // every level seen saved
+  Round round;
+  double offset = 0;
+  pid_t pid = -1;
+  std::size_t awaited = 0;  // the mark after which the kill comes; 0: counted from the start
+  std::chrono::steady_clock::time_point killAt{};
+  bool killScheduled = false;
+};
+
 TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAutosave) {
+  using Clock = std::chrono::steady_clock;
   eng::Log::setConsole(false);
   pgtest::TempDir dir;
-  const fs::path data = dir.path() / "data", marks = dir.path() / "marks", script = dir.path() / "play.txt";
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   // Marks 1 to 8 span the first autosave and most of the interval to the second.
   std::uniform_int_distribution<int> killAtMark(1, 8), afterMarkMs(0, 200), duringStartMs(0, 800);
-  std::map<std::string, int> highest;  // every level seen saved
+  // A few games at a time keep the test short; each keeps its own store from round to round.
+  std::vector<Lane> lanes(kLanes);
+  for (int i = 0; i < kLanes; ++i) {
+    const fs::path base = dir.path() / ("lane" + std::to_string(i));
+    lanes[i].data = base / "data";
+    lanes[i].marks = base / "marks";
+    lanes[i].script = base / "play.txt";
+  }
   int roundsWithPlay = 0;
-  for (int round = 0; round < kRounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    bool listOpen = false, bought = false;
-    double offset = 0;
-    {
-      eng::SettingsStore before;
-      if (fs::exists(data / "settings.db")) {
-        ASSERT_TRUE(before.open(data / "settings.db"));
+  for (int wave = 0; wave < kRounds / kLanes; ++wave) {
+    SCOPED_TRACE("wave " + std::to_string(wave));
+    for (Lane& lane : lanes) {
+      bool listOpen = false, bought = false;
+      lane.offset = 0;
+      if (fs::exists(lane.data / "settings.db")) {
+        eng::SettingsStore before;
+        ASSERT_TRUE(before.open(lane.data / "settings.db"));
         listOpen = before.getInt("DownPanelOpen", -1) == 2;
         bought = before.getInt("GOODincomeObject0") > 0;
-        if (const double m = savedMoment(before); m > 0) offset = std::max(0.0, m - realNow() + 5);
+        if (const double m = savedMoment(before); m > 0) lane.offset = std::max(0.0, m - realNow() + 5);
       }
+      fs::remove_all(lane.marks);
+      fs::create_directories(lane.marks);
+      lane.round = makeRound(lane.marks, lane.offset, listOpen, bought);
+      std::ofstream(lane.script) << lane.round.script;
+      // Most kills land at a random point of play, found by its mark (so a slow start or a busy
+      // machine does not move them) and a random part of a second after it; some land during
+      // the start itself.
+      const bool duringStart = std::uniform_int_distribution<int>(0, 4)(rng) == 0;
+      lane.awaited = duringStart ? 0 : static_cast<std::size_t>(killAtMark(rng));
+      lane.killScheduled = duringStart;
+      lane.pid = startGame(lane.data, lane.script);
+      ASSERT_GT(lane.pid, 0);
+      lane.killAt = Clock::now() + std::chrono::milliseconds(duringStart ? duringStartMs(rng) : 0);
     }
-    fs::remove_all(marks);
-    fs::create_directories(marks);
-    const Round r = makeRound(marks, offset, listOpen, bought);
-    std::ofstream(script) << r.script;
-
-    const pid_t pid = startGame(data, script);
-    ASSERT_GT(pid, 0);
-    // Most kills land at a random point of play, found by its mark (so a slow start or a busy
-    // machine does not move them) and a random part of a second after it; some land during the
-    // start itself.
-    if (round % 5 != 4) {
-      const fs::path& awaited = r.marks[static_cast<std::size_t>(killAtMark(rng))].second;
-      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (!fs::exists(awaited) && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      std::this_thread::sleep_for(std::chrono::milliseconds(afterMarkMs(rng)));
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(duringStartMs(rng)));
-    }
-    ASSERT_EQ(kill(pid, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself, status " << status;
-
-    if (!fs::exists(data / "settings.db")) continue;  // killed before it wrote anything
-    eng::LogCapture log;
-    eng::SettingsStore s;
-    ASSERT_TRUE(s.open(data / "settings.db"));
-    EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 0)
-        << log.lines().front().message;
-
-    for (const auto& family : keyFamilies()) {
-      int present = 0;
-      for (const auto& k : family) present += s.hasKey(k);
-      EXPECT_TRUE(present == 0 || present == static_cast<int>(family.size())) << family.front() << ": " << present;
-    }
-    if (s.hasKey(SDateManager::SaveKey)) {
-      SDateManager::GameTimeData record;
-      EXPECT_TRUE(SDateManager::DecodeRecord(s.getString(SDateManager::SaveKey), record));
-    }
-    for (const auto& k : s.keys()) {
-      if (k.find("incomeObject") == std::string::npos || !std::isdigit(static_cast<unsigned char>(k.back())) ||
-          k.find("Speed") != std::string::npos)
-        continue;
-      const int level = s.getInt(k);
-      EXPECT_GE(level, highest[k]) << k;
-      highest[k] = std::max(highest[k], level);
+    const auto giveUp = Clock::now() + std::chrono::seconds(30);
+    for (int running = kLanes; running > 0;) {
+      running = 0;
+      for (Lane& lane : lanes) {
+        if (lane.pid < 0) continue;
+        ++running;
+        if (!lane.killScheduled && (fs::exists(lane.round.marks[lane.awaited].second) || Clock::now() > giveUp)) {
+          lane.killScheduled = true;
+          lane.killAt = Clock::now() + std::chrono::milliseconds(afterMarkMs(rng));
+        }
+        if (!lane.killScheduled || Clock::now() < lane.killAt) continue;
+        ASSERT_EQ(kill(lane.pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(lane.pid, &status, 0), lane.pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself, status " << status;
+        lane.pid = -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    // Play reached at the kill: at most the last mark written plus one gap. The round's clock
-    // started (offset on) no later than its first mark was written.
-    double reached = -1;
-    for (const auto& [t, file] : r.marks)
-      if (fs::exists(file)) reached = t;
-    if (reached < 0 || !fs::exists(r.marks.front().second)) continue;
-    const double start = mtimeOf(r.marks.front().second) + offset;
-    const double saved = savedMoment(s);
-    if (reached < 4) continue;  // killed before the game took over from the launcher
-    ++roundsWithPlay;
-    const double lost = start + reached + kMarkGap - saved;
-    // One interval, the flush that follows a save within a second, and whole seconds stored.
-    EXPECT_LE(lost, GameManager::SAVE_INTERVAL + kMarkGap + 3) << "play reached " << reached << " s";
+    for (Lane& lane : lanes) {
+      if (!fs::exists(lane.data / "settings.db")) continue;  // killed before it wrote anything
+      eng::LogCapture log;
+      eng::SettingsStore s;
+      ASSERT_TRUE(s.open(lane.data / "settings.db"));
+      EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 0)
+          << log.lines().front().message;
+
+      for (const auto& family : keyFamilies()) {
+        int present = 0;
+        for (const auto& k : family) present += s.hasKey(k);
+        EXPECT_TRUE(present == 0 || present == static_cast<int>(family.size())) << family.front() << ": " << present;
+      }
+      if (s.hasKey(SDateManager::SaveKey)) {
+        SDateManager::GameTimeData record;
+        EXPECT_TRUE(SDateManager::DecodeRecord(s.getString(SDateManager::SaveKey), record));
+      }
+      for (const auto& k : s.keys()) {
+        if (k.find("incomeObject") == std::string::npos || !std::isdigit(static_cast<unsigned char>(k.back())) ||
+            k.find("Speed") != std::string::npos)
+          continue;
+        const int level = s.getInt(k);
+        EXPECT_GE(level, lane.highest[k]) << k;
+        lane.highest[k] = std::max(lane.highest[k], level);
+      }
+
+      // Play reached at the kill: at most the last mark written plus one gap. The round's clock
+      // started (offset on) no later than its first mark was written.
+      double reached = -1;
+      for (const auto& [t, file] : lane.round.marks)
+        if (fs::exists(file)) reached = t;
+      if (reached < 4) continue;  // killed before the game took over from the launcher
+      ++roundsWithPlay;
+      const double start = mtimeOf(lane.round.marks.front().second) + lane.offset;
+      const double lost = start + reached + kMarkGap - savedMoment(s);
+      // One interval, the flush that follows a save within a second, and whole seconds stored.
+      EXPECT_LE(lost, GameManager::SAVE_INTERVAL + kMarkGap + 3) << "play reached " << reached << " s";
+    }
   }
   EXPECT_GT(roundsWithPlay, kRounds / 2);  // the kills did land during play
-  EXPECT_GT(highest["GOODincomeObject0"], 1);  // and the script did buy
+  int bought = 0;
+  for (Lane& lane : lanes) bought = std::max(bought, lane.highest["GOODincomeObject0"]);
+  EXPECT_GT(bought, 1);  // and the script did buy
   eng::Log::setConsole(true);
 }
 

@@ -51,11 +51,11 @@ void drawTree(Renderer& r, const UIObject& o, float alpha, float scale, Vec2 off
     const std::string text = t->text();
     if (!text.empty()) {
       const auto img = r.text(text, std::max(1, static_cast<int>(std::lround(t->fontSize * scale * o.scaleY()))),
-                              t->color, static_cast<int>(std::max(0.0f, px.w)), 1);
+                              faded(t->color, a), static_cast<int>(std::max(0.0f, px.w)), 1, t);
       if (img.texture) {
         const SDL_FRect dst{px.x + (px.w - static_cast<float>(img.w)) / 2, px.y + (px.h - static_cast<float>(img.h)) / 2,
                             static_cast<float>(img.w), static_cast<float>(img.h)};
-        r.drawTexture(img.texture, nullptr, dst, faded(Color::white(), a));
+        r.drawTexture(img.texture, nullptr, dst, Color::white());  // colour and fade are in the texture
       }
     }
   } else if (auto* l = dynamic_cast<const UILoader*>(&o)) {

@@ -179,6 +179,17 @@ TEST_F(AppRun, FailuresGiveExitCodesAndClearLines) {
   }
 }
 
+TEST_F(AppRun, ADataFolderThatCannotBeMadeIsLoggedWithItsReasonAndTheGameRunsInMemory) {
+  write("blocker", "a file where a folder should go");
+  eng::AppOptions o = headless(3);
+  o.dataDir = (dir_.path() / "blocker" / "data").string();
+  eng::LogCapture log;
+  eng::App app(o, {});
+  EXPECT_EQ(app.run(), eng::App::kOk);
+  EXPECT_TRUE(log.contains("App: cannot create the data folder " + o.dataDir + ": Not a directory"))
+      << (log.lines().empty() ? "" : log.lines()[0].message);
+}
+
 TEST_F(AppRun, MainParsesArgumentsAndMissingHooksWarnOnce) {
   const std::string data = (dir_.path() / "data").string();
   const char* bad[] = {"plume-gala", "--frames", "x"};

@@ -33,6 +33,9 @@
 
 namespace {
 
+// Real seconds a step may take: generous, since a loaded machine under the sanitizers is slow and
+// a step that works returns at once.
+constexpr double kWait = 40;
 constexpr const char* kPassword = "Tulip-Meadow-42";
 constexpr const char* kNewPassword = "Orchid-River-77";
 
@@ -74,7 +77,7 @@ class AccountFlow : public backendtest::BackendTest {
       if (d->options[i].text == code) d->setValue(static_cast<int>(i));
   }
   bool waitIdle() {
-    return pumpUntil([] { return !LoginNetManager::instance()->isRequesting; }, 10);
+    return pumpUntil([] { return !LoginNetManager::instance()->isRequesting; }, kWait);
   }
   LoginNetManager& manager() { return *LoginNetManager::instance(); }
   bool open(const std::string& pageName) { return page(pageName) != nullptr && !page(pageName)->destroyRequested(); }
@@ -98,8 +101,8 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   ASSERT_TRUE(open("ConfirmPage"));
   tap("ConfirmPage", "Confirm");
   // Registration, then the automatic login, then the balance load.
-  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, 10));
-  ASSERT_TRUE(pumpUntil([] { return DiamondBalance::loaded(); }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, kWait));
+  ASSERT_TRUE(pumpUntil([] { return DiamondBalance::loaded(); }, kWait));
   frames(30);
   EXPECT_FALSE(SDialogManager::instance().HasDialog<LoginDialog>());
   EXPECT_EQ(LoginUIManager::GetLastUserAccount(), "gala.player@example.org");
@@ -141,8 +144,8 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   EXPECT_EQ(LoginUIManager::GetLastUserPwd(), "");  // a refused login stores nothing
   type("LoginPage", "content/password/inputPassword", kPassword);
   tap("LoginPage", "LoginBtn");
-  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, 10));
-  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, kWait));
+  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, kWait));
   EXPECT_EQ(manager().phono, "4915112345");
   EXPECT_EQ(*manager().loginId, id);
   // The logout moved the next slot on; the account keeps the slot it got first.
@@ -158,14 +161,14 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   ASSERT_TRUE(open("ForgetPasswordPage"));
   type("ForgetPasswordPage", "email/inputEmail", "gala.player@example.org");
   tap("ForgetPasswordPage", "ConfirmBtn");
-  ASSERT_TRUE(pumpUntil([&] { return open("ResetPage"); }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return open("ResetPage"); }, kWait));
   type("ResetPage", "code/inputCode", lastSecureCode());
   type("ResetPage", "password/inputPassword", kNewPassword);
   type("ResetPage", "passwordConfirm/inputPasswordConfirm", kNewPassword);
   tap("ResetPage", "ConfirmBtn");
-  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, kWait));
   EXPECT_EQ(LoginUIManager::GetLastUserPwd(), kNewPassword);
-  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, 10));
+  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, kWait));
 
   // The next start logs the last account in silently through the start-up component.
   manager().loginId.reset();
@@ -175,15 +178,15 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   startup->gameConfig.apiHost = server.url();
   startup->gameConfig.productId = 1201;
   engine->adopt(std::move(root), nullptr);
-  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, 10));
-  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, kWait));
+  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, kWait));
 
   // Deletion: the back-end forgets the account, the device forgets everything, the app quits.
   SDialogManager::instance().OpenDialog<AccountDialog>();
   frames(1);
   tap("AccountPage", "haveLogin/Cancel");
   tap("DeleteConfirmPage", "Delete");
-  ASSERT_TRUE(pumpUntil([&] { return engine->quitRequested(); }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return engine->quitRequested(); }, kWait));
   EXPECT_FALSE(server.store().exists(std::stoll(id)));
   EXPECT_FALSE(eng::CredentialStore::get("user_last_password").has_value());
   eng::SettingsStore onDisk;
@@ -208,7 +211,7 @@ TEST_F(AccountFlow, TheBackEndDownAtStartLeavesTheGameOfflineWithOneLinePerAttem
   std::optional<bool> outcome;
   GameWallet::totalDiamonds(55);
   manager().QuiteLoginLastUser([&](bool ok) { outcome = ok; });
-  ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }, 10));
+  ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }, kWait));
   EXPECT_FALSE(*outcome);
   EXPECT_EQ(GameWallet::totalDiamonds(), 0);
   EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 1);

@@ -8,6 +8,7 @@
 #include "economy/ConstantReceiver.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/MultisShower.h"
 #include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -221,7 +222,8 @@ void IncomeObject::refreshInfo() {
 void IncomeObject::setMultis(float ms, float mr) { setMultis(ms, mr, true); }
 
 void IncomeObject::setMultis(float ms, float mr, bool anim) {
-  if (anim) PendingPieces::multis(shower.get(), ms, mr);
+  if (anim)
+    if (MultisShower* labels = shower.get()) labels->multis(ms, mr);
   if (ms > 0 && std::isfinite(ms)) {
     speed = speed / ms;
   } else {

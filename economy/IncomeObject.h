@@ -16,6 +16,7 @@ class Shadow;
 class Text;
 }  // namespace eng
 class ArrowsTrain;
+class MultisShower;
 
 class IncomeObject : public ForSaleObject {
  public:
@@ -26,7 +27,7 @@ class IncomeObject : public ForSaleObject {
   IdleFloat income{};               // gold per cycle = level × incomePerLevel
   eng::Color normalColor{0.33f, 0.78f, 0.36f, 1};
   eng::Color harvestColor{1.0f, 0.75f, 0.1f, 1};
-  eng::Ref<eng::Component> shower;  // the row's multiplier labels (shown once they are built)
+  eng::Ref<MultisShower> shower;    // the row's factor labels (may be absent)
   int gathered = 0;                 // cycles collected by tap
   bool haveManager = false;
   IdleFloat incomePerLevel{};       // every revenue multiplier is folded into it

@@ -11,7 +11,9 @@ void PendingPieces::clear() {
   creditOffline = nullptr;
   isRounding = nullptr;
   sharesMulti = nullptr;
-  showMultis = nullptr;
+  heroCPS = nullptr;
+  heroJobRoute = nullptr;
+  heroTokens = nullptr;
   simulatorIterating = nullptr;
   skillBranchLevel = nullptr;
 }

@@ -1,5 +1,7 @@
 #include "economy/RegisterEconomyProgress.h"
 
+#include "economy/IncomeInfo.h"
+#include "economy/MultisShower.h"
 #include "economy/UnlockList.h"
 #include "economy/UnlockManager.h"
 #include "economy/UnlockObjectCodec.h"
@@ -7,6 +9,7 @@
 #include "economy/UpgradeManager.h"
 #include "economy/UpgradeObjectCodec.h"
 #include "economy/UpgradeSegregater.h"
+#include "engine/anim/Animator.h"
 #include "engine/data/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +19,22 @@
 void registerEconomyProgress(eng::Registry& registry) {
   registry.add<UnlockList>("UnlockList").field("unlocks", &UnlockList::unlocks);
   registry.add<UnlockManager>("UnlockManager");
+  registry.add<IncomeInfo>("IncomeInfo")
+      .field("goodInfo", &IncomeInfo::goodInfo)
+      .field("evilInfo", &IncomeInfo::evilInfo)
+      .field("totalText", &IncomeInfo::totalText)
+      .field("goodText", &IncomeInfo::goodText)
+      .field("evilText", &IncomeInfo::evilText);
+  registry.add<MultisShower>("MultisShower")
+      .field("anim", &MultisShower::anim)
+      .field("revenueAnim", &MultisShower::revenueAnim)
+      .field("darkAnim", &MultisShower::darkAnim)
+      .field("speedPack", &MultisShower::speedPack)
+      .field("revenuePack", &MultisShower::revenuePack)
+      .field("speedTxt", &MultisShower::speedTxt)
+      .field("revenueTxt", &MultisShower::revenueTxt)
+      .field("dy", &MultisShower::dy)
+      .field("dx", &MultisShower::dx);
 
   registry.add<UpgradeSegregater>("UpgradeSegregater")
       .field("upgrades", &UpgradeSegregater::upgrades)

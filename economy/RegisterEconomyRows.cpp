@@ -16,6 +16,7 @@
 #include "economy/IconImages.h"
 #include "economy/IdleFloatCodec.h"
 #include "economy/IncomeObject.h"
+#include "economy/MultisShower.h"
 #include "economy/PrestigeObject.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/StartPrices.h"

@@ -9,6 +9,7 @@
 #include "economy/BuyAmount.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/MultisShower.h"
 #include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
@@ -150,20 +151,46 @@ TEST_F(IncomeObjectTest, CycleCountIs64BitAndSaturatesOverLongSpans) {
 }
 
 TEST_F(IncomeObjectTest, MultipliersChangeOneSideAndShowTheirLabels) {
-  std::vector<std::pair<float, float>> shown;
-  PendingPieces::showMultis = [&](eng::Component*, float ms, float mr) { shown.push_back({ms, mr}); };
   store(0, 4, 5, 10);
   IncomeObject* row = makeRow(0);
+  // The row's labels: a speed and a revenue holder, each with its text.
+  eng::GameObject* labels = engine->createObject("labels", row->gameObject());
+  auto* shower = labels->addComponent<MultisShower>();
+  auto holder = [&](const char* name, eng::Vec2 at) {
+    eng::GameObject* g = engine->createObject(name, labels);
+    g->transform.isRect = true;
+    g->transform.rect.anchoredPosition = at;
+    return g;
+  };
+  shower->speedPack = holder("speed", {100, 20});
+  shower->revenuePack = holder("revenue", {100, -20});
+  shower->speedTxt = shower->speedPack->addComponent<eng::Text>();
+  shower->revenueTxt = shower->revenuePack->addComponent<eng::Text>();
+  row->shower = shower;
+  frames(1);
+
   row->setMultis(2, 1);
   EXPECT_FLOAT_EQ(row->speed, 5.0f);
   EXPECT_FLOAT_EQ(row->incomePerLevel.toFloat(), 5.0f);
+  EXPECT_EQ(shower->speedTxt->text, "x2");
+  EXPECT_EQ(shower->revenueTxt->text, "");  // the revenue label alone stays
+  // Longer labels shift left by 5 units per character.
+  EXPECT_EQ(shower->speedPack->transform.rect.anchoredPosition, (eng::Vec2{100 - 5 * 2, 20}));
   row->setMultis(1, 3);
   EXPECT_FLOAT_EQ(row->speed, 5.0f);
   EXPECT_FLOAT_EQ(row->incomePerLevel.toFloat(), 15.0f);
   EXPECT_EQ(row->incomeText->text, "60.00 / collect");
-  row->setMultis(1, 2, false);  // the armory's boost: no labels
-  EXPECT_EQ(shown, (std::vector<std::pair<float, float>>{{2, 1}, {1, 3}}));
-  PendingPieces::clear();
+  EXPECT_EQ(shower->revenueTxt->text, "x3");
+  EXPECT_EQ(shower->revenuePack->transform.rect.anchoredPosition, (eng::Vec2{90, -20}));
+  // Both at once: speed 13 units up, revenue 13 down, from their own places.
+  row->setMultis(2, 2500);
+  EXPECT_EQ(shower->speedPack->transform.rect.anchoredPosition, (eng::Vec2{90, 33}));
+  EXPECT_EQ(shower->revenueTxt->text, "x2.5K");
+  EXPECT_EQ(shower->revenuePack->transform.rect.anchoredPosition, (eng::Vec2{100 - 5 * 5, -33}));
+  shower->speedTxt->text = "";
+  row->setMultis(4, 1, false);  // the armory's boost and the cash upgrades: no labels
+  EXPECT_EQ(shower->speedTxt->text, "");
+  EXPECT_FLOAT_EQ(row->speed, 0.625f);
 }
 
 TEST_F(IncomeObjectTest, SaveClaimAndReloadKeepTheirKeys) {

@@ -9,7 +9,9 @@
 #include "economy/BuyAmount.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/IncomeInfo.h"
 #include "economy/IncomeObject.h"
+#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/UpgradeButton.h"
 #include "economy/UpgradeManager.h"
@@ -207,6 +209,44 @@ TEST(UpgradeInfo, EachKindSaysWhatItDoes) {
   EXPECT_EQ(UpgradeButton::info(all), "Evil Revenue x 3");
   EXPECT_EQ(UpgradeButton::info(reduction), "Cost Reduction 0.5");
   EXPECT_FALSE(reduction.doesSomething());
+}
+
+}  // namespace
+
+namespace {
+
+// The income display reads the same grid: lines hidden until their list earns, the total with the
+// hero's gold per second, refreshed once a second.
+TEST_F(UpgradesTest, IncomeDisplayShowsAListOnceItEarnsAndTheTotalWithTheHero) {
+  eng::Prefs::SetInt("GOODincomeObject0", 3);
+  eng::Prefs::SetInt("BADincomeObject1", 2);
+  PendingPieces::heroCPS = [] { return IdleFloat(10.0f); };
+  build({manager("1K", BussinesType::GOOD, 0)}, 5000);
+  eng::GameObject* board = engine->createObject("Income");
+  board->setActive(false);
+  auto* info = board->addComponent<IncomeInfo>();
+  eng::GameObject* good = engine->createObject("good", board);
+  eng::GameObject* evil = engine->createObject("evil", board);
+  good->setActive(false);
+  evil->setActive(false);
+  info->goodInfo = good;
+  info->evilInfo = evil;
+  info->goodText = good->addComponent<eng::Text>();
+  info->evilText = evil->addComponent<eng::Text>();
+  info->totalText = engine->createObject("total", board)->addComponent<eng::Text>();
+  board->setActive(true);
+  frames(70);  // a little over a second
+  EXPECT_FALSE(good->activeSelf());
+  EXPECT_FALSE(evil->activeSelf());
+  EXPECT_EQ(info->totalText->text, "10.00 / s");  // only the hero earns
+  panel->objects[0]->onBuy();                     // the good row's manager
+  frames(70);
+  EXPECT_TRUE(good->activeSelf());
+  EXPECT_FALSE(evil->activeSelf());
+  EXPECT_EQ(info->goodText->text, "2.00K / s");  // 3 levels × 666 a 1 s cycle
+  EXPECT_FLOAT_EQ(static_cast<float>(info->income), 1998 + 10);
+  EXPECT_EQ(IncomeInfo::Instance, info);
+  PendingPieces::clear();
 }
 
 }  // namespace

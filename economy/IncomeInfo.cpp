@@ -1,7 +1,7 @@
 #include "economy/IncomeInfo.h"
 
+#include "economy/Character.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +45,8 @@ void IncomeInfo::update() {
     goodDone = evilDone = false;
     if (eng::Text* t = goodText.get()) t->text = perSecond(gf);
     if (eng::Text* t = evilText.get()) t->text = perSecond(ef);
-    income = gf + ef + PendingPieces::heroIncome();
+    income = gf + ef;
+    if (Character* hero = Character::Instance) income += hero->getCPS();
     if (eng::Text* t = totalText.get()) t->text = perSecond(income);
   }
 }

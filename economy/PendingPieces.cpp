@@ -11,9 +11,6 @@ void PendingPieces::clear() {
   creditOffline = nullptr;
   isRounding = nullptr;
   sharesMulti = nullptr;
-  heroCPS = nullptr;
-  heroJobRoute = nullptr;
-  heroTokens = nullptr;
   simulatorIterating = nullptr;
   skillBranchLevel = nullptr;
 }

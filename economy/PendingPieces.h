@@ -3,13 +3,11 @@
 // a direct call to the piece named beside it and goes when that piece lands; while a slot is
 // unset the call does what the game does without the piece. Nothing that exists belongs here:
 // built pieces are called directly (their Instance, a typed Ref) or signal through an eng::Event.
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "economy/BussinesType.h"
-#include "economy/IdleFloat.h"
 
 namespace eng {
 class Component;
@@ -21,11 +19,6 @@ struct PendingPieces {
   static inline std::function<void(double)> creditOffline;  // OfflineProgress.calculateInterval(s); unset: nothing
   static inline std::function<bool()> isRounding;          // Settings.Instance.isRounding; unset: off
   static inline std::function<float()> sharesMulti;        // Shares.multi; unset: 1
-  // Character's gold per second (getCPS), for seconds away (jobRoute) and tokens (getTokens);
-  // unset: the hero earns nothing.
-  static inline std::function<IdleFloat()> heroCPS;
-  static inline std::function<IdleFloat(float)> heroJobRoute;
-  static inline std::function<std::int64_t(float)> heroTokens;
   static inline std::function<bool()> simulatorIterating;  // GameVisualisation.iterate; unset: false
   static inline std::function<int(int)> skillBranchLevel;   // GeneticImprovements.applied[b]; unset: 0
 
@@ -33,9 +26,6 @@ struct PendingPieces {
   static void offline(double seconds) { if (creditOffline) creditOffline(seconds); }
   static bool rounding() { return isRounding && isRounding(); }
   static float shares() { return sharesMulti ? sharesMulti() : 1.0f; }
-  static IdleFloat heroIncome() { return heroCPS ? heroCPS() : IdleFloat(); }
-  static IdleFloat heroRoute(float s) { return heroJobRoute ? heroJobRoute(s) : IdleFloat(); }
-  static std::int64_t heroTokensFor(float s) { return heroTokens ? heroTokens(s) : 0; }
   static bool simulating() { return simulatorIterating && simulatorIterating(); }
   static int skillLevel(int branch) { return skillBranchLevel ? skillBranchLevel(branch) : 0; }
 

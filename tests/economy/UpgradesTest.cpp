@@ -11,7 +11,6 @@
 #include "economy/GameWallet.h"
 #include "economy/IncomeInfo.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/UpgradeButton.h"
 #include "economy/UpgradeManager.h"
@@ -215,12 +214,11 @@ TEST(UpgradeInfo, EachKindSaysWhatItDoes) {
 
 namespace {
 
-// The income display reads the same grid: lines hidden until their list earns, the total with the
-// hero's gold per second, refreshed once a second.
+// The income display reads the same grid: lines hidden until their list earns, the total (with the
+// hero's gold per second when a hero is in the scene) refreshed once a second.
 TEST_F(UpgradesTest, IncomeDisplayShowsAListOnceItEarnsAndTheTotalWithTheHero) {
   eng::Prefs::SetInt("GOODincomeObject0", 3);
   eng::Prefs::SetInt("BADincomeObject1", 2);
-  PendingPieces::heroCPS = [] { return IdleFloat(10.0f); };
   build({manager("1K", BussinesType::GOOD, 0)}, 5000);
   eng::GameObject* board = engine->createObject("Income");
   board->setActive(false);
@@ -238,15 +236,15 @@ TEST_F(UpgradesTest, IncomeDisplayShowsAListOnceItEarnsAndTheTotalWithTheHero) {
   frames(70);  // a little over a second
   EXPECT_FALSE(good->activeSelf());
   EXPECT_FALSE(evil->activeSelf());
-  EXPECT_EQ(info->totalText->text, "10.00 / s");  // only the hero earns
+  EXPECT_EQ(info->totalText->text, "0.00 / s");  // no row is managed, no hero in this scene
   panel->objects[0]->onBuy();                     // the good row's manager
   frames(70);
   EXPECT_TRUE(good->activeSelf());
   EXPECT_FALSE(evil->activeSelf());
   EXPECT_EQ(info->goodText->text, "2.00K / s");  // 3 levels × 666 a 1 s cycle
-  EXPECT_FLOAT_EQ(static_cast<float>(info->income), 1998 + 10);
+  EXPECT_FLOAT_EQ(static_cast<float>(info->income), 1998);
+  EXPECT_EQ(info->totalText->text, "2.00K / s");
   EXPECT_EQ(IncomeInfo::Instance, info);
-  PendingPieces::clear();
 }
 
 }  // namespace

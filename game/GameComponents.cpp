@@ -16,6 +16,7 @@
 #include "world/Launcher.h"
 #include "world/RegisterWorldHelpers.h"
 #include "world/RegisterWorldHud.h"
+#include "world/RegisterWorldTown.h"
 
 void registerGameComponents() {
   static bool done = false;
@@ -38,5 +39,6 @@ void registerGameComponents() {
   registerAccountComponents(registry);
   registerWorldHelpers(registry);
   registerEconomyHero(registry);
+  registerWorldTown(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 }

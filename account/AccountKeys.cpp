@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "sdk/bridge/SdkSettings.h"
+#include "engine/data/Resources.h"
 
 namespace {
 struct State {
@@ -35,7 +35,7 @@ bool readKey(const nlohmann::json& j, const char* name, std::size_t length, std:
 }  // namespace
 
 bool AccountKeys::Load(const std::filesystem::path& file, AccountKeys& out, std::string& error) {
-  std::ifstream in(SdkSettings::ResolvePath(file));
+  std::ifstream in(eng::Resources::configPath(file));
   if (!in) {
     error = "cannot open " + file.string();
     return false;

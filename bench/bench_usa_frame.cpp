@@ -95,9 +95,9 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
   int levels = 0, managed = 0, open = 0;
   if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) {
     for (const auto& list : grid->objects)
-      for (const ForSaleObject* r : list) levels += r->level;
+      for (const auto& r : list) levels += r ? r->level : 0;
     for (const auto& list : grid->incomeObjects)
-      for (const IncomeObject* r : list) managed += r->haveManager ? 1 : 0;
+      for (const auto& r : list) managed += r && r->haveManager ? 1 : 0;
   }
   state.counters["levels"] = levels;
   state.counters["managed"] = managed;

@@ -61,7 +61,7 @@ void DownPanelControler::start() {
     const auto& rows = grid->objects[static_cast<std::size_t>(t)];
     int highest = -1;
     for (int n = 1; n <= 8 && static_cast<std::size_t>(n) < rows.size(); ++n)
-      if (rows[static_cast<std::size_t>(n)]->level > 0) highest = n;
+      if (const ForSaleObject* r = rows[static_cast<std::size_t>(n)].get(); r && r->level > 0) highest = n;
     unlocked[static_cast<std::size_t>(t)] = highest + 1;
     if (PanelMover* m = mover(t + togD)) m->unlockObject(unlocked[static_cast<std::size_t>(t)]);
     setContentHeight(t, kStartRowH);
@@ -86,7 +86,8 @@ void DownPanelControler::update() {
     if (u > 8) continue;
     const auto& rows = grid->objects[static_cast<std::size_t>(t)];
     if (static_cast<std::size_t>(u) >= rows.size()) continue;
-    const ForSaleObject* r = rows[static_cast<std::size_t>(u)];
+    const ForSaleObject* r = rows[static_cast<std::size_t>(u)].get();
+    if (!r) continue;
     const bool canBuy = t == static_cast<int>(BussinesType::PRESTIGE) ? canPress(r->buyButton)
                                                                       : canPress(r->buyButton) || canPress(r->buyButtonBefore);
     if (canBuy) setUnlock(t);

@@ -21,7 +21,7 @@ void ScrollObjectsManager::awake() {
   objects.assign(contents.size(), {});
   for (std::size_t i = 0; i < contents.size(); ++i) {
     eng::GameObject* content = contents[i].get();
-    const eng::Template* tmpl = i < rowTemplates.size() ? rowTemplates[i] : nullptr;
+    const eng::Template* tmpl = i < rowTemplates.size() ? rowTemplates[i].get() : nullptr;
     if (!content || !tmpl) {
       eng::Log::error("ScrollObjectsManager: list " + std::to_string(i) + " has no " + (content ? "row template" : "content") +
                       "; its rows are not created");
@@ -49,7 +49,7 @@ void ScrollObjectsManager::awake() {
       r->OnBought.add([self](ForSaleObject* row) {
         if (ScrollObjectsManager* grid = self.get()) grid->refreshPrices(row->bussinesType);
       });
-      objects[i].push_back(r);
+      objects[i].emplace_back(r);
       gameOs.emplace_back(g);
     }
   }
@@ -59,10 +59,11 @@ void ScrollObjectsManager::start() {
   for (auto& g : gameOs)
     if (eng::GameObject* o = g.get()) o->transform.localPosition.z = 100;
   for (auto& list : objects)
-    for (ForSaleObject* r : list) r->Init();
+    for (auto& r : list)
+      if (ForSaleObject* row = r.get()) row->Init();
   incomeObjects.assign(2, {});
   for (std::size_t t = 0; t < 2 && t < objects.size(); ++t)
-    for (ForSaleObject* r : objects[t]) incomeObjects[t].push_back(dynamic_cast<IncomeObject*>(r));
+    for (auto& r : objects[t]) incomeObjects[t].emplace_back(r);  // empty for a row that is not an income row
 }
 
 void ScrollObjectsManager::TriggerOnObjectBuy(ForSaleObject* r, int level, int added) {
@@ -82,19 +83,20 @@ void ScrollObjectsManager::onRowBuy(ForSaleObject* r, int level, int added) {
 void ScrollObjectsManager::refreshPrices(BussinesType type) {
   const auto t = static_cast<std::size_t>(type);
   if (t >= objects.size()) return;
-  for (ForSaleObject* r : objects[t]) r->refreshPrice();
+  for (auto& r : objects[t])
+    if (ForSaleObject* row = r.get()) row->refreshPrice();
 }
 
 ForSaleObject* ScrollObjectsManager::row(BussinesType type, int number) const {
   const auto t = static_cast<std::size_t>(type);
   if (t >= objects.size() || number < 0 || static_cast<std::size_t>(number) >= objects[t].size()) return nullptr;
-  return objects[t][static_cast<std::size_t>(number)];
+  return objects[t][static_cast<std::size_t>(number)].get();
 }
 
 IncomeObject* ScrollObjectsManager::incomeRow(BussinesType type, int number) const {
   const auto t = static_cast<std::size_t>(type);
   if (t >= incomeObjects.size() || number < 0 || static_cast<std::size_t>(number) >= incomeObjects[t].size()) return nullptr;
-  return incomeObjects[t][static_cast<std::size_t>(number)];
+  return incomeObjects[t][static_cast<std::size_t>(number)].get();
 }
 
 void ScrollObjectsManager::onDestroy() {

@@ -2,6 +2,7 @@
 // The business grid: creates the 3 × 10 rows from the row page templates, starts them in order
 // (GOOD 0-9, BAD 0-9, PRESTIGE 0-9), keeps them indexed by type and number, and announces every
 // purchase.
+#include <memory>
 #include <vector>
 
 #include "economy/BussinesType.h"
@@ -23,9 +24,12 @@ class ScrollObjectsManager : public eng::Component {
   static constexpr int rowsPerType = 10;
 
   std::vector<eng::Ref<eng::GameObject>> contents;   // one scroll content per business type
-  std::vector<const eng::Template*> rowTemplates;    // one row page template per business type
-  std::vector<std::vector<ForSaleObject*>> objects;  // [type][number]
-  std::vector<std::vector<IncomeObject*>> incomeObjects;  // [GOOD or BAD][number]
+  // One row page template per business type, held: the rows stay buildable after a cache clear.
+  std::vector<std::shared_ptr<const eng::Template>> rowTemplates;
+  // The rows, [type][number] and [GOOD or BAD][number], as weak handles: a row destroyed with its
+  // object reads as null.
+  std::vector<std::vector<eng::Ref<ForSaleObject>>> objects;
+  std::vector<std::vector<eng::Ref<IncomeObject>>> incomeObjects;
   float beginY = -73;                                // y of row 0
   eng::Event<ForSaleObject*, int, int> OnObjectBuy;  // (row, level before, levels added)
   std::vector<eng::Ref<eng::GameObject>> gameOs;     // every created row object

@@ -18,15 +18,20 @@
 #include "engine/render/Screenshot.h"
 #include "engine/pkgui/UIRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
+#include "game/GameStart.h"
+#include "game/SdkBinding.h"
 
 eng::AppHooks makeGameHooks() {
   eng::AppHooks hooks;
 
+  hooks.checkSettings = [](std::string& error) { return GameStart::checkSettings(error); };
   hooks.setup = [](eng::Engine& engine) {
     registerGameComponents();
+    SdkBinding::Install();
     eng::HttpClient::install(engine);
     eng::InputSystem::install(engine);
     eng::UiSystem::install(engine);
@@ -34,6 +39,8 @@ eng::AppHooks makeGameHooks() {
     eng::PhysicsSystem::install(engine);
     eng::Tweens::install(engine);
   };
+
+  hooks.started = [](eng::Engine& engine) { GameStart::ensureStarted(engine); };
 
   hooks.openWindow = [](int width, int height, bool headless) {
     eng::Engine& engine = eng::Engine::current();
@@ -63,6 +70,22 @@ eng::AppHooks makeGameHooks() {
     eng::Input::injectTap(at.x, at.y);
   };
   hooks.tapPoint = [](float x, float y) { eng::Input::injectTap(x, y); };
+  hooks.drag = [](float x1, float y1, float x2, float y2, int frames) {
+    eng::Input::injectPointerDown(x1, y1);
+    for (int i = 1; i <= frames; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(frames);
+      eng::Input::injectPointerMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    }
+    eng::Input::injectPointerUp(x2, y2);
+  };
+  hooks.type = [](std::string_view text) {
+    for (eng::Component* c : eng::Engine::current().liveComponents())
+      if (auto* field = dynamic_cast<eng::InputField*>(c); field && field->isFocused()) {
+        eng::Input::injectText(text);
+        return true;
+      }
+    return false;
+  };
   hooks.key = [](std::string_view name) {
     const std::string key(name);
     const eng::KeyCode code = eng::keyCodeFromName(key.c_str());

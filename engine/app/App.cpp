@@ -1,12 +1,16 @@
 #include "engine/app/App.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "engine/app/AppScript.h"
+#include "engine/app/SceneDump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,6 +23,13 @@ namespace eng {
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+// "0.5", "10": seconds as a script writes them.
+std::string secondsText(double s) {
+  std::ostringstream out;
+  out << s;
+  return out.str();
+}
 
 // Ends the run cleanly (quit hooks, settings saved) on Ctrl-C or a termination request.
 class SignalGuard {
@@ -72,6 +83,7 @@ void App::warnMissing(const char* hook) {
 }
 
 bool App::start(std::string& error) {
+  if (hooks_.checkSettings && !hooks_.checkSettings(error)) return false;
   if (options_.headless) DeviceClock::useVirtual(DeviceClock::nowUtc());
 
   std::error_code ec;
@@ -108,6 +120,7 @@ bool App::start(std::string& error) {
     error = "the first scene \"" + first + "\" could not be loaded";
     return false;
   }
+  if (hooks_.started) hooks_.started(*engine_);
   return true;
 }
 
@@ -126,6 +139,7 @@ int App::run() {
   if (started) {
     loop();
     if (!options_.screenshot.empty() && !takeScreenshot(options_.screenshot)) failed_ = true;
+    if (!options_.dump.empty() && !dumpScene(options_.dump)) failed_ = true;
   } else {
     Log::error("App: " + error);
   }
@@ -181,22 +195,80 @@ void App::tick(float delta) {
     waitSeconds_ -= delta;
     if (waitSeconds_ < 1e-6) waitSeconds_ = 0;  // sixty 1/60 s frames make one second
   }
+  if (waitScene_) waitSceneLeft_ -= delta;
+}
+
+bool App::scriptFailed(const ScriptCommand& c, const std::string& why) {
+  Log::error("Script line " + std::to_string(c.line) + ": " + why);
+  failed_ = true;
+  return false;
+}
+
+bool App::dumpScene(const std::string& file) {
+  std::string error;
+  if (SceneDump::write(*engine_, file, error)) return true;
+  Log::error("App: scene dump " + error);
+  return false;
 }
 
 bool App::stepScript() {
   if (waitFrames_ > 0 || waitSeconds_ > 0) return true;
+  if (waitScene_) {
+    if (engine_->activeScene().name != waitScene_->text) {
+      if (waitSceneLeft_ > 1e-6) return true;
+      return scriptFailed(*waitScene_, "scene \"" + waitScene_->text + "\" was not active after " +
+                                           secondsText(waitScene_->seconds) + " s (the active scene is \"" +
+                                           engine_->activeScene().name + "\")");
+    }
+    waitScene_.reset();
+  }
   while (next_ < script_.size()) {
     const ScriptCommand& c = script_[next_++];
     switch (c.kind) {
-      case ScriptCommand::Kind::Tap:
-        if (!engine_->find(c.text)) {
-          Log::error("Script line " + std::to_string(c.line) + ": no object \"" + c.text + "\" to tap");
-          failed_ = true;
-        } else if (hooks_.tap) {
+      case ScriptCommand::Kind::Tap: {
+        // A tap on what is not there must not land on whatever lies under its place.
+        const GameObject* target = engine_->find(c.text);
+        if (!target) return scriptFailed(c, "no object \"" + c.text + "\" to tap");
+        if (!target->activeInHierarchy()) return scriptFailed(c, "object \"" + c.text + "\" is inactive; not tapped");
+        if (hooks_.tap) {
           hooks_.tap(c.text);
         } else {
           warnMissing("tap");
         }
+        break;
+      }
+      case ScriptCommand::Kind::Expect: {
+        const GameObject* target = engine_->find(c.text);
+        if (!target) return scriptFailed(c, "expected object \"" + c.text + "\" does not exist");
+        if (!target->activeInHierarchy()) return scriptFailed(c, "expected object \"" + c.text + "\" is inactive");
+        break;
+      }
+      case ScriptCommand::Kind::Drag: {
+        // The move is spread over the frames of its time at 60 frames a second; the next command
+        // runs once the finger is lifted.
+        const int steps = std::max(1, static_cast<int>(std::lround(c.seconds / kHeadlessDelta)));
+        if (!hooks_.drag) {
+          warnMissing("drag");
+          break;
+        }
+        hooks_.drag(c.x, c.y, c.x2, c.y2, steps);
+        waitFrames_ = steps + 1;
+        return true;
+      }
+      case ScriptCommand::Kind::Type:
+        if (!hooks_.type) {
+          warnMissing("type");
+        } else if (!hooks_.type(c.text)) {
+          return scriptFailed(c, "no input field has the focus to type \"" + c.text + "\" into");
+        }
+        break;
+      case ScriptCommand::Kind::WaitScene:
+        if (engine_->activeScene().name == c.text) break;
+        waitScene_ = c;
+        waitSceneLeft_ = c.seconds;
+        return true;
+      case ScriptCommand::Kind::Dump:
+        if (!dumpScene(c.text)) failed_ = true;
         break;
       case ScriptCommand::Kind::TapPoint:
         if (hooks_.tapPoint) hooks_.tapPoint(c.x, c.y);

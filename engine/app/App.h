@@ -5,6 +5,7 @@
 // device clock and fixed 1/60 s frames. While paused no frames run; time still passes.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ class App {
   void tick(float delta);
   void warnMissing(const char* hook);
   bool takeScreenshot(const std::string& file);
+  bool dumpScene(const std::string& file);
+  // Logs "Script line N: why", marks the run failed; false (the run ends).
+  bool scriptFailed(const ScriptCommand& c, const std::string& why);
 
   AppOptions options_;
   AppHooks hooks_;
@@ -61,6 +65,8 @@ class App {
   std::size_t next_ = 0;
   int waitFrames_ = 0;
   double waitSeconds_ = 0;
+  std::optional<ScriptCommand> waitScene_;  // a wait-scene in progress
+  double waitSceneLeft_ = 0;                // its time left
   bool scriptQuit_ = false;
   bool failed_ = false;
   long framesRun_ = 0;

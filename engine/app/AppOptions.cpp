@@ -14,7 +14,7 @@ bool parseCount(const std::string& text, int& out) {
 
 const char* AppOptions::usage() {
   return "usage: plume-gala [--headless] [--frames N] [--script FILE] [--data-dir DIR]\n"
-         "                  [--screenshot FILE] [--scene NAME] [--draw-every-frame]\n";
+         "                  [--screenshot FILE] [--dump FILE] [--scene NAME] [--draw-every-frame]\n";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -68,6 +68,8 @@ bool AppOptions::parse(const std::vector<std::string>& args, AppOptions& out, st
       if (!value(out.dataDir)) return false;
     } else if (name == "--screenshot") {
       if (!value(out.screenshot)) return false;
+    } else if (name == "--dump") {
+      if (!value(out.dump)) return false;
     } else if (name == "--scene") {
       if (!value(out.scene)) return false;
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: --headless, --frames N, --script FILE, --data-dir DIR,
-// --screenshot FILE, --scene NAME, --draw-every-frame (and --help).
+// --screenshot FILE, --dump FILE, --scene NAME, --draw-every-frame (and --help).
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@ struct AppOptions {
   std::string script;         // input script to play
   std::string dataDir;        // settings store folder; empty: the user's data folder
   std::string screenshot;     // PNG written after the last frame
+  std::string dump;           // the scene's objects written as JSON after the last frame
   std::string scene;          // first scene; empty: build index 0
   bool help = false;
   // Headless runs draw only the frames something reads (a screenshot); this draws every frame.

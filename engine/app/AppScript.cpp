@@ -111,6 +111,32 @@ bool AppScript::parse(std::string_view text, std::vector<ScriptCommand>& out, st
       c.kind = name == "pause" ? ScriptCommand::Kind::Pause
                : name == "resume" ? ScriptCommand::Kind::Resume
                                   : ScriptCommand::Kind::Quit;
+    } else if (name == "drag") {
+      double v[5] = {};
+      bool ok = args.size() == 5;
+      for (std::size_t i = 0; ok && i < 5; ++i) ok = parseNumber(args[i], v[i]);
+      if (!ok || v[4] < 0) return fail("drag needs X1 Y1 X2 Y2 SECONDS (seconds 0 or more)");
+      c.kind = ScriptCommand::Kind::Drag;
+      c.x = static_cast<float>(v[0]);
+      c.y = static_cast<float>(v[1]);
+      c.x2 = static_cast<float>(v[2]);
+      c.y2 = static_cast<float>(v[3]);
+      c.seconds = v[4];
+    } else if (name == "type" || name == "expect") {
+      // The rest of the line: typed text and paths may hold spaces.
+      if (rest.empty()) return fail(name == "type" ? "type needs the text to type" : "expect needs an object path");
+      c.kind = name == "type" ? ScriptCommand::Kind::Type : ScriptCommand::Kind::Expect;
+      c.text = std::string(rest);
+    } else if (name == "wait-scene") {
+      c.seconds = kWaitSceneTimeout;
+      if (args.empty() || args.size() > 2 || (args.size() == 2 && (!parseNumber(args[1], c.seconds) || c.seconds <= 0)))
+        return fail("wait-scene needs a scene name and may take a time-out in seconds (more than 0)");
+      c.kind = ScriptCommand::Kind::WaitScene;
+      c.text = std::string(args[0]);
+    } else if (name == "dump") {
+      if (args.size() != 1) return fail("dump needs one file");
+      c.kind = ScriptCommand::Kind::Dump;
+      c.text = std::string(args[0]);
     } else {
       return fail("unknown command \"" + std::string(name) + "\"");
     }

@@ -3,6 +3,7 @@
 // object is destroyed, so "a destroyed component counts as absent" holds everywhere.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace eng {
 
@@ -34,8 +35,10 @@ class Ref {
   Ref(T* p) : ptr_(p) {
     if (p) life_ = static_cast<const Object*>(p)->lifeToken();
   }
+  // From a handle of a derived type (always holds), of a base type or of an unrelated one: the
+  // object is checked, and a handle to something that is not a T is empty.
   template <class U>
-  Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+  Ref(const Ref<U>& o) : Ref(cast(o.get())) {}
 
   T* get() const { return life_.expired() ? nullptr : ptr_; }
   T* operator->() const { return get(); }
@@ -46,6 +49,14 @@ class Ref {
   void reset() { *this = Ref(); }
 
  private:
+  template <class U>
+  static T* cast(U* p) {
+    if constexpr (std::is_convertible_v<U*, T*>)
+      return p;
+    else
+      return dynamic_cast<T*>(p);
+  }
+
   T* ptr_ = nullptr;
   std::weak_ptr<char> life_;
 };

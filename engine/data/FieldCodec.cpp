@@ -146,6 +146,17 @@ bool FieldCodec<Ref<GameObject>>::read(Ref<GameObject>& out, const nlohmann::jso
   return true;
 }
 
+bool FieldCodec<std::shared_ptr<const Template>>::read(std::shared_ptr<const Template>& out, const nlohmann::json& v,
+                                                      LoadContext& ctx) {
+  out.reset();
+  if (v.is_null()) return true;
+  if (!v.is_string()) return failKind(ctx, "a template path", v);
+  std::string error;
+  out = Resources::shareTemplate(v.get<std::string>(), error);
+  if (!out) return ctx.fail(error);
+  return true;
+}
+
 bool FieldCodec<const Template*>::read(const Template*& out, const nlohmann::json& v, LoadContext& ctx) {
   out = nullptr;
   if (v.is_null()) return true;

@@ -6,9 +6,11 @@
 // Built in: bool, int, int64, float, double, std::string, enums (as int), Vec2 / Vec3 ([x, y(, z)]),
 // Color ("#rrggbb", "#rrggbbaa" or [r, g, b(, a)] in 0..1), std::vector<X>, std::array<X, N>,
 // Ref<GameObject> (a path), Ref<T> of a component type (a path, or {"path": p, "type": "Name"}),
-// `const Template*` (a template path such as "Prefab/Row"). null clears a reference.
+// `const Template*` or `std::shared_ptr<const Template>` (a template path such as "Prefab/Row").
+// null clears a reference.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -66,6 +68,10 @@ template <> struct FieldCodec<Color> {
 };
 template <> struct FieldCodec<const Template*> {
   static bool read(const Template*& out, const nlohmann::json& v, LoadContext& ctx);
+};
+// The same, holding the template: it stays valid after the cache is cleared.
+template <> struct FieldCodec<std::shared_ptr<const Template>> {
+  static bool read(std::shared_ptr<const Template>& out, const nlohmann::json& v, LoadContext& ctx);
 };
 
 template <class E>

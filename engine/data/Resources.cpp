@@ -14,27 +14,45 @@
 namespace eng {
 
 namespace {
-std::filesystem::path defaultRoot() {
-  if (const char* s = std::getenv("PG_SOURCE_DIR"); s && *s) return std::filesystem::path(s) / "assets";
-#ifdef PG_SOURCE_DIR
-  return std::filesystem::path(PG_SOURCE_DIR) / "assets";
-#else
-  // The nearest assets folder with scenes, from the working folder or the program's folder up.
+bool holdsAssets(const std::filesystem::path& dir) {
   std::error_code ec;
-  std::vector<std::filesystem::path> starts{std::filesystem::current_path(ec)};
-  if (auto exe = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) starts.push_back(exe.parent_path());
-  for (auto dir : starts)
-    for (; !dir.empty(); dir = dir.parent_path()) {
-      if (std::filesystem::is_directory(dir / "assets" / "scenes", ec)) return dir / "assets";
+  return std::filesystem::is_directory(dir / "assets" / "scenes", ec);
+}
+
+// The folder that holds the program's assets/ and config/ folders.
+std::filesystem::path findProgramFolder() {
+  if (const char* s = std::getenv("PG_SOURCE_DIR"); s && *s) return s;
+  std::error_code ec;
+  std::filesystem::path exeDir;
+  if (auto exe = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) exeDir = exe.parent_path();
+  // Beside the program, as a package or `cmake --install` lays it out.
+  if (!exeDir.empty()) {
+    if (holdsAssets(exeDir)) return exeDir;
+    if (holdsAssets(exeDir.parent_path() / "share" / "plume-gala")) return exeDir.parent_path() / "share" / "plume-gala";
+  }
+  // A checkout: the nearest folder up from the working folder, then from the program's folder.
+  for (auto start : {std::filesystem::current_path(ec), exeDir})
+    for (auto dir = start; !dir.empty(); dir = dir.parent_path()) {
+      if (holdsAssets(dir)) return dir;
       if (dir == dir.parent_path()) break;
     }
-  return std::filesystem::path("assets");
+#ifdef PG_SOURCE_DIR
+  // The source tree the program was built from.
+  if (holdsAssets(PG_SOURCE_DIR)) return PG_SOURCE_DIR;
 #endif
+  return ".";
 }
+
+const std::filesystem::path& programFolder() {
+  static const std::filesystem::path folder = findProgramFolder();
+  return folder;
+}
+
+std::filesystem::path defaultRoot() { return programFolder() / "assets"; }
 
 struct State {
   std::filesystem::path root = defaultRoot();
-  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+  std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
   struct Document {
     std::string text;
     std::shared_ptr<const nlohmann::json> doc;
@@ -47,6 +65,11 @@ State& state() {
   return s;
 }
 }  // namespace
+
+std::filesystem::path Resources::configPath(const std::filesystem::path& file) {
+  if (file.is_absolute()) return file;
+  return programFolder() / file;
+}
 
 void Resources::setRoot(std::filesystem::path root) {
   state().root = std::move(root);
@@ -121,8 +144,12 @@ std::shared_ptr<const nlohmann::json> Resources::loadDocument(std::string_view r
 }
 
 const Template* Resources::loadTemplate(std::string_view path, std::string& error) {
+  return shareTemplate(path, error).get();
+}
+
+std::shared_ptr<const Template> Resources::shareTemplate(std::string_view path, std::string& error) {
   auto& cache = state().templates;
-  if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
   const std::string rel = std::string(path) + ".json";
   std::string readError;
   auto json = readJson(rel, readError);
@@ -135,10 +162,9 @@ const Template* Resources::loadTemplate(std::string_view path, std::string& erro
     error = displayName(rel) + ": a template is one object node";
     return nullptr;
   }
-  auto t = std::make_unique<Template>(std::string(path), displayName(rel), std::move(*json));
-  const Template* raw = t.get();
-  cache.emplace(std::string(path), std::move(t));
-  return raw;
+  auto t = std::make_shared<const Template>(std::string(path), displayName(rel), std::move(*json));
+  cache.emplace(std::string(path), t);
+  return t;
 }
 
 const Template* Resources::loadTemplate(std::string_view path) {

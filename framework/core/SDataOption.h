@@ -27,7 +27,11 @@ class SDataOption : public ISDataOption {
     data = *v;
     return true;
   }
-  std::string ToJson() const override { return nlohmann::json(data).dump(); }
+  // Text that is not valid UTF-8 is written with each bad byte replaced (U+FFFD); the library's
+  // default would throw and end the process in the middle of a save.
+  std::string ToJson() const override {
+    return nlohmann::json(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
   bool FromJson(const std::string& json, std::string& error) override {
     nlohmann::json j;
     try {

@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpDate.h"
 #include "framework/core/SDataManager.h"
 #include "framework/core/SDateManager.h"
 #include "framework/util/Util.h"
@@ -37,23 +37,6 @@ Statics& statics() {
     });
   }
   return s;
-}
-
-// An HTTP "Date" header ("Sun, 06 Nov 1994 08:49:37 GMT") as Unix seconds; nullopt when malformed.
-std::optional<std::int64_t> parseHttpDate(const std::string& text) {
-  std::istringstream in(text);
-  std::string weekday, monthName, zone;
-  int day = 0, year = 0, hour = 0, minute = 0, second = 0;
-  char c1 = 0, c2 = 0;
-  in >> weekday >> day >> monthName >> year >> hour >> c1 >> minute >> c2 >> second >> zone;
-  if (!in || c1 != ':' || c2 != ':' || zone != "GMT") return std::nullopt;
-  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  int month = 0;
-  for (int i = 0; i < 12; ++i)
-    if (monthName == months[i]) month = i + 1;
-  if (!month || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return std::nullopt;
-  return eng::DeviceClock::fromUtc({year, month, day, hour, minute, second});
 }
 }  // namespace
 
@@ -154,7 +137,7 @@ eng::Routine SPlayer::RequestWebTime() {
     const eng::HttpResponse& response = handle->response();
     if (response.ok) {
       if (auto date = response.header("Date")) {
-        if (auto seconds = parseHttpDate(*date)) {
+        if (auto seconds = eng::HttpDate::parse(*date)) {
           Util::LogDebug("RequestWebTime", "Successful:" + site, "timeStamp:" + std::to_string(*seconds));
           _timeUrlList.erase(_timeUrlList.begin() + static_cast<std::ptrdiff_t>(i));
           _timeUrlList.insert(_timeUrlList.begin(), site);

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/data/JsonText.h"
-#include "sdk/bridge/SdkSettings.h"
+#include "engine/data/Resources.h"
 
 namespace {
 template <class T> bool readMember(const nlohmann::json& j, const char* name, T& out, std::string& error) {
@@ -62,30 +62,42 @@ bool GameConfig::FromJson(const nlohmann::json& j, std::string& error) {
   return true;
 }
 
-GameConfig GameConfig::Load(const std::filesystem::path& file) {
-  GameConfig config = LoadFile(file);
-  if (!apiHostOverride.empty()) config.apiHost = apiHostOverride;
-  if (!caFileOverride.empty()) config.caFile = caFileOverride;
-  return config;
-}
-
-GameConfig GameConfig::LoadFile(const std::filesystem::path& file) {
-  const auto path = SdkSettings::ResolvePath(file);
-  GameConfig config;
+bool GameConfig::TryLoad(const std::filesystem::path& file, GameConfig& out, std::string& error) {
+  const auto path = eng::Resources::configPath(file);
+  out = GameConfig{};
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    eng::Log::error("GameConfig: cannot open " + path.string() + "; using default build settings");
-    return config;
+    error = path.string() + ": cannot be read";
+    return false;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   eng::LoadContext ctx(path.string());
   const std::optional<nlohmann::json> j = eng::parseJsonText(text, ctx);
-  std::string error;
-  if (!j || !config.FromJson(*j, error)) {
-    eng::Log::error("GameConfig: " + (j ? path.string() + ": not a JSON object" : ctx.error()) +
-                    "; using default build settings");
-    return GameConfig{};
+  if (!j) {
+    error = ctx.error();
+    return false;
   }
-  if (!error.empty()) eng::Log::error("GameConfig: " + path.string() + ": " + error + "; those keep their defaults");
+  std::string members;
+  if (!out.FromJson(*j, members)) {
+    error = path.string() + ": " + members;
+    out = GameConfig{};
+    return false;
+  }
+  if (!members.empty()) {
+    error = path.string() + ": " + members;
+    return false;
+  }
+  return true;
+}
+
+GameConfig GameConfig::Load(const std::filesystem::path& file) {
+  GameConfig config;
+  std::string error;
+  if (!TryLoad(file, config, error)) {
+    // Members of the wrong type keep their defaults; the others are read.
+    eng::Log::error("GameConfig: " + error + "; those settings keep their defaults");
+  }
+  if (!apiHostOverride.empty()) config.apiHost = apiHostOverride;
+  if (!caFileOverride.empty()) config.caFile = caFileOverride;
   return config;
 }

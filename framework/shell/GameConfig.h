@@ -47,12 +47,12 @@ struct GameConfig {
   // Reads the settings; a member of the wrong type is reported in `error` and keeps its
   // default. False when the value is not a JSON object.
   bool FromJson(const nlohmann::json& json, std::string& error);
-  // Reads a file (comments allowed); a relative path is tried from the working folder, then from
-  // the folder that holds the assets folder. A missing or malformed file logs an error and gives
-  // the defaults.
-  // The command line's overrides apply on top.
+  // Reads a file (comments allowed); a relative path is taken from the program's folder
+  // (eng::Resources::configPath). False with `error` ("PATH: what is wrong") when the file is
+  // missing, not JSON, not an object or has a member of the wrong type; `out` then holds what
+  // could be read (the defaults for the rest).
+  static bool TryLoad(const std::filesystem::path& file, GameConfig& out, std::string& error);
+  // The same for callers that go on regardless: an error is logged. The command line's
+  // overrides apply on top.
   static GameConfig Load(const std::filesystem::path& file);
-
- private:
-  static GameConfig LoadFile(const std::filesystem::path& file);
 };

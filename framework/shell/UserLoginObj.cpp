@@ -3,34 +3,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/data/Resources.h"
 #include "engine/net/HttpClient.h"
 
 #include <filesystem>
 #include "framework/core/SPlayer.h"
-#include "sdk/bridge/SdkBinding.h"
-#include "sdk/bridge/SdkSettings.h"
 
 void UserLoginObj::awake() {
   if (!s_instance) {
     s_instance = this;
     eng::DontDestroyOnLoad(gameObject());
-    // The SDK answers with the build settings of the instance.
-    SdkSettings::SetAppConfigSource([] {
-      SdkAppConfig app;
-      if (UserLoginObj* first = instance()) {
-        const GameConfig& c = first->gameConfig;
-        app.ProductId = c.ProductId();
-        app.GameName = c.GameName;
-        app.privacyUrl = c.privacyUrl;
-        app.termUrl = c.termUrl;
-        app.H5TssUrl = c.H5TssUrl();
-      }
-      return app;
-    });
-    SdkBinding::Install();
     // A back-end of this machine signs with its own CA.
     if (!gameConfig.caFile.empty()) {
-      const auto ca = SdkSettings::ResolvePath(gameConfig.caFile);
+      // As given (a command-line path from the working folder), else beside the build settings.
+      std::filesystem::path ca = gameConfig.caFile;
+      if (!std::filesystem::exists(ca)) ca = eng::Resources::configPath(ca);
       if (std::filesystem::exists(ca)) eng::HttpClient::setCaFile(ca.string());
       else eng::Log::error("UserLoginObj: the CA file " + gameConfig.caFile + " does not exist; its back-end is not trusted");
     }

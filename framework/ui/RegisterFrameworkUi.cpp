@@ -11,7 +11,7 @@ void RegisterFrameworkUi() {
       .field("MaskLayer", &UIManager::MaskLayer)
       .field("DialogLayer", &UIManager::DialogLayer)
       .field("TipsLayer", &UIManager::TipsLayer)
-      .method("ShowTips", &UIManager::ShowTips);
+      .method("ShowTips", &UIManager::showTipsHere);
   registry.add<HideGo>("HideGo")
       .field("list", &HideGo::list)
       .method("Hide", &HideGo::Hide)

@@ -196,6 +196,14 @@ eng::GameObject* UIManager::Clone(eng::GameObject* obj, eng::GameObject* root) {
 }
 
 void UIManager::ShowTips(std::string_view msg) {
+  if (UIManager* ui = instance()) {
+    ui->showTipsHere(msg);
+    return;
+  }
+  eng::Log::warning("UIManager: no UI root to show the tip \"" + std::string(msg) + "\"");
+}
+
+void UIManager::showTipsHere(std::string_view msg) {
   std::string error;
   const eng::Template* tmpl = eng::Resources::loadTemplate("Prefab/Tips", error);
   if (!tmpl) {

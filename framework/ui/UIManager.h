@@ -40,9 +40,12 @@ class UIManager : public eng::Component {
   // InitUI built.
   static eng::GameObject* Clone(eng::GameObject* obj, eng::GameObject* root = nullptr);
 
-  // Shows a toast with `msg` on the tips layer ("Prefab/Tips", loaded on every call). Toasts do
-  // not queue: each call adds its own page above the earlier ones.
-  void ShowTips(std::string_view msg);
+  // Shows a toast with `msg` on the registered manager's tips layer. Without a UI root (no
+  // manager in the loaded scenes) the message goes to the log instead.
+  static void ShowTips(std::string_view msg);
+  // The toast on this manager's tips layer ("Prefab/Tips", loaded on every call). Toasts do not
+  // queue: each call adds its own page above the earlier ones.
+  void showTipsHere(std::string_view msg);
 
   eng::GameObject* layer(UILayer layer) const;
 

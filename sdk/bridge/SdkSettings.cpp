@@ -70,21 +70,12 @@ SdkSettings parse(const nlohmann::json& j) {
 }
 }  // namespace
 
-std::filesystem::path SdkSettings::ResolvePath(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (file.is_absolute() || std::filesystem::exists(file, ec)) return file;
-  // config/ sits beside the assets folder.
-  auto candidate = eng::Resources::root().parent_path() / file;
-  if (std::filesystem::exists(candidate, ec)) return candidate;
-  return file;
-}
-
 const SdkSettings& SdkSettings::Current() {
   SdkStatics::EnsureResetHook();
   State& s = state();
   if (s.loaded) return *s.loaded;
   if (s.failure) throw std::runtime_error(*s.failure);
-  const auto path = ResolvePath(s.file);
+  const auto path = eng::Resources::configPath(s.file);
   try {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path.string() + ": cannot open the file");

@@ -42,10 +42,9 @@ class SdkSettings {
   static const SdkSettings& Current();
   // The loaded settings, or nullptr when they cannot be read.
   static const SdkSettings* TryCurrent();
-  // Where the settings are read from; a relative path is tried from the working folder, then
-  // from the folder that holds the assets folder. Clears what was loaded.
+  // Where the settings are read from; a relative path is taken from the program's folder
+  // (eng::Resources::configPath). Clears what was loaded.
   static void SetFile(std::filesystem::path file);
-  static std::filesystem::path ResolvePath(const std::filesystem::path& file);
 
   // The app's build settings, read through the source the app shell installs (defaults without).
   static SdkAppConfig App();

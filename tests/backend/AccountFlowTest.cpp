@@ -30,6 +30,7 @@
 #include "framework/ui/SDialogManager.h"
 #include "game/GameComponents.h"
 #include "tests/backend/BackendFixture.h"
+#include "game/SdkBinding.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ TEST_F(AccountFlow, AnHttpApiHostIsRefusedAtStartWithOneLineAndNoRequest) {
   EXPECT_EQ(config.H5TssUrl(), "http://127.0.0.1:" + std::to_string(server.port()));
 
   eng::LogCapture log;
+  SdkBinding::Install();  // as the game's set-up does: the SDK answers with the start-up's settings
   auto root = std::make_unique<eng::GameObject>("UserLoginObj");
   root->addComponent<UserLoginObj>()->gameConfig = config;
   engine->adopt(std::move(root), nullptr);

@@ -194,12 +194,19 @@ class RowLayout : public pgtest::EngineTest {
       eng::Canvas* canvas = eng::CanvasTraversal::rootCanvases().front();
       const eng::Rect screen = eng::RectTransform::worldRect(canvas->gameObject());
       texts_ = 0;
-      for (ForSaleObject* r : ScrollObjectsManager::Instance->objects[static_cast<std::size_t>(t)])
+      for (ForSaleObject* r : rowsOf(t))
         if (r->gameObject()->child(0)->activeInHierarchy()) checkRow(state + ", " + tabs[t], r->gameObject(), drawn, screen);
       EXPECT_GE(texts_, 4) << state << ", " << tabs[t] << ": the open list shows its rows' texts";
     }
   }
   int texts_ = 0;  // texts measured on the open list
+
+  static std::vector<ForSaleObject*> rowsOf(int t) {
+    std::vector<ForSaleObject*> out;
+    for (const auto& r : ScrollObjectsManager::Instance->objects[static_cast<std::size_t>(t)])
+      if (ForSaleObject* row = r.get()) out.push_back(row);
+    return out;
+  }
 
   void checkRow(const std::string& state, eng::GameObject* row, const std::vector<Drawn>& drawn, const eng::Rect& screen) {
     std::vector<std::size_t> mine;

@@ -6,12 +6,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "economy/BuyAmount.h"
 #include "economy/ConstantReceiver.h"
@@ -59,6 +62,7 @@ struct Seen {
   int curPanel = -1;
   std::vector<int> unlocked;
   bool evilShown = false;
+  float goodContentY = 0;  // how far the good list is scrolled
 };
 
 class UsaRun : public ::testing::Test {
@@ -83,11 +87,13 @@ class UsaRun : public ::testing::Test {
       engine.addSystem(eng::FrameStage::Render, [&seen] {
         ScrollObjectsManager* grid = ScrollObjectsManager::Instance;
         if (!grid || grid->incomeObjects.empty()) return;
-        IncomeObject* row = grid->incomeObjects[0][0];
+        IncomeObject* row = grid->incomeObjects[0][0].get();
         seen.goodLevel = row->level;
         seen.goodGathered = row->gathered;
         seen.gold = GameWallet::tg;
         seen.curPanel = DownPanelControler::curPanel;
+        if (eng::GameObject* content = eng::Engine::current().find("Canvas/Panels/GoodPanel/Content"))
+          seen.goodContentY = content->transform.rect.anchoredPosition.y;
         if (DownPanelControler* panels = DownPanelControler::Instance) {
           seen.unlocked = panels->unlocked;
           seen.evilShown = panels->isOpen(3);
@@ -144,6 +150,49 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   ASSERT_EQ(run("frames 3\nquit\n", fourth), eng::App::kOk);
   EXPECT_EQ(fourth.curPanel, 6);
   EXPECT_FALSE(fourth.evilShown);
+}
+
+// A script drags the good list up, checks what is shown and writes the scene out.
+TEST_F(UsaRun, ScriptDragsTheListExpectsObjectsAndDumpsTheScene) {
+  {
+    eng::Engine seed;
+    ASSERT_TRUE(eng::Prefs::open(dir_.path() / "data"));
+    for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 1);
+    eng::Prefs::Save();
+  }
+  const std::string dump = (dir_.path() / "usa.json").string();
+  Seen seen;
+  ASSERT_EQ(run("wait-scene Usa\n"
+                "wait 1.2\n"  // the fade from black
+                "tap Canvas/BottomBar/GoodTab\n"
+                "wait 1\n"  // the good list slides in
+                "expect Canvas/Panels/GoodPanel\n"
+                "drag 270 300 270 900 0.2\n"
+                "wait 2\n"
+                "dump " + dump + "\n"
+                "quit\n",
+                seen),
+            eng::App::kOk);
+  EXPECT_GT(seen.goodContentY, 300.0f);
+
+  std::ifstream in(dump);
+  const auto json = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(json.is_array());
+  bool row = false, player = false;
+  for (const auto& e : json) {
+    if (e["path"] == std::string(kGood) + "Row0") {
+      row = true;
+      EXPECT_TRUE(e["active"].get<bool>());
+      EXPECT_NE(std::find(e["components"].begin(), e["components"].end(), "IncomeObject"), e["components"].end());
+    }
+    player = player || e["path"] == "SPlayer";  // kept across loads
+  }
+  EXPECT_TRUE(row);
+  EXPECT_TRUE(player);
+
+  // A tap on a list that is not shown fails the run instead of tapping what lies there.
+  EXPECT_EQ(run("wait 1\ntap Canvas/Panels/EvilPanel/Content/Row0/background/beforePack/buyBefore\n", seen),
+            eng::App::kFailed);
 }
 
 // A game in progress, as the settings store keeps it: five good businesses, the first managed, the
@@ -227,7 +276,7 @@ TEST_F(UsaScene, RowsAreNumberedPerListAndStackedDownFromMinus73) {
   for (int t = 0; t < 3; ++t) {
     ASSERT_EQ(grid().objects[t].size(), 10u);
     for (int n = 0; n < 10; ++n) {
-      ForSaleObject* r = grid().objects[t][n];
+      ForSaleObject* r = grid().objects[t][n].get();
       EXPECT_EQ(static_cast<int>(r->bussinesType), t);
       EXPECT_EQ(r->bussinesNumber, n);
       EXPECT_FLOAT_EQ(r->transform().rect.anchoredPosition.y, -73.0f - 140.5f * n);
@@ -236,7 +285,7 @@ TEST_F(UsaScene, RowsAreNumberedPerListAndStackedDownFromMinus73) {
   }
   EXPECT_FLOAT_EQ(grid().objects[2][9]->transform().rect.anchoredPosition.y, -1337.5f);
   // Every income row is indexed, and prestige rows are not income rows.
-  EXPECT_EQ(grid().incomeObjects[1][9], grid().objects[1][9]);
+  EXPECT_EQ(grid().incomeObjects[1][9].get(), grid().objects[1][9].get());
 }
 
 TEST_F(UsaScene, TheFirstGoodBusinessIsAffordableAtOnceAndRowsRevealOneByOne) {
@@ -297,7 +346,7 @@ TEST_F(UsaScene, SwitchingTabsSwitchesPanelsAndClosingLeavesNoneOpen) {
 
 TEST_F(UsaScene, EvilBusinessesNeedGoldAndPrestige) {
   load();
-  ForSaleObject* cards = grid().objects[1][0];
+  ForSaleObject* cards = grid().objects[1][0].get();
   const std::string buy = "Canvas/Panels/EvilPanel/Content/Row0/background/beforePack/buyBefore";
   struct Case {
     float gold, prestige;

@@ -55,9 +55,9 @@ class GridTest : public pgtest::EngineTest {
   void SetUp() override {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
-    good_ = std::make_unique<eng::Template>("Prefab/test/Good", "good.json", rowNode("IncomeObject"));
-    bad_ = std::make_unique<eng::Template>("Prefab/test/Bad", "bad.json", rowNode("IncomeObject"));
-    pres_ = std::make_unique<eng::Template>("Prefab/test/Pres", "pres.json", rowNode("PrestigeObject"));
+    good_ = std::make_shared<const eng::Template>("Prefab/test/Good", "good.json", rowNode("IncomeObject"));
+    bad_ = std::make_shared<const eng::Template>("Prefab/test/Bad", "bad.json", rowNode("IncomeObject"));
+    pres_ = std::make_shared<const eng::Template>("Prefab/test/Pres", "pres.json", rowNode("PrestigeObject"));
   }
   void TearDown() override {
     PendingPieces::clear();
@@ -83,7 +83,7 @@ class GridTest : public pgtest::EngineTest {
       content->transform.isRect = true;
       grid->contents.emplace_back(content);
     }
-    grid->rowTemplates = {good_.get(), bad_.get(), pres_.get()};
+    grid->rowTemplates = {good_, bad_, pres_};
     gridObject->setActive(true);
     // After the grid, as in the scene: its first frame reads the rows' levels.
     panels = engine->createObject("Panels")->addComponent<DownPanelControler>();
@@ -91,9 +91,9 @@ class GridTest : public pgtest::EngineTest {
     GameWallet::totalGold(IdleFloat(0.0f));
     frames(1);
   }
-  ForSaleObject* row(int t, int n) { return grid->objects[t][n]; }
+  ForSaleObject* row(int t, int n) { return grid->objects[t][n].get(); }
 
-  std::unique_ptr<eng::Template> good_, bad_, pres_;
+  std::shared_ptr<const eng::Template> good_, bad_, pres_;
   ScrollObjectsManager* grid = nullptr;
   DownPanelControler* panels = nullptr;
   std::vector<PanelMover*> movers;
@@ -249,12 +249,27 @@ TEST_F(GridTest, ListWithoutTemplateOrContentIsSkippedAndLogged) {
   eng::GameObject* content = engine->createObject("Content");
   content->transform.isRect = true;
   m->contents = {content, nullptr};
-  m->rowTemplates = {good_.get()};
+  m->rowTemplates = {good_};
   g->setActive(true);
   frames(1);
   EXPECT_EQ(m->objects[0].size(), 10u);
   EXPECT_TRUE(m->objects[1].empty());
   EXPECT_TRUE(log.contains("list 1 has no content"));
+}
+
+TEST_F(GridTest, ADestroyedRowReadsAsAbsentEverywhereTheGridLooksRowsUp) {
+  build();
+  eng::Destroy(row(1, 8)->gameObject());
+  frames(1);
+  EXPECT_EQ(grid->row(BussinesType::BAD, 8), nullptr);
+  EXPECT_EQ(grid->incomeRow(BussinesType::BAD, 8), nullptr);
+  EXPECT_FALSE(grid->incomeObjects[1][8]);
+  // Re-pricing the list and the armory's purchase (which raises row 8) skip the missing row.
+  grid->refreshPrices(BussinesType::BAD);
+  GameWallet::totalGold(IdleFloat::largest());
+  GameWallet::totalPrestige(IdleFloat::largest());
+  row(1, 9)->instaBuy(IdleFloat::largest());
+  EXPECT_GT(row(1, 9)->level, 0);
 }
 
 // The info popup with the milestone manager's answers in place.

@@ -115,7 +115,7 @@ TEST_F(ShippedTables, PricesMakeAGame) {
   }
   // The story ends at BAD row 9's level 4500: its ladder must go past it.
   frames(1);
-  ForSaleObject* armory = ScrollObjectsManager::Instance->objects[1][9];
+  ForSaleObject* armory = ScrollObjectsManager::Instance->objects[1][9].get();
   EXPECT_GT(armory->ladderLength(), 4500);
 }
 

@@ -31,9 +31,9 @@ class UnlockManagerTest : public pgtest::EngineTest {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
     auto node = nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "IncomeObject" } ] })");
-    income_ = std::make_unique<eng::Template>("Prefab/test/Income", "income.json", node);
+    income_ = std::make_shared<const eng::Template>("Prefab/test/Income", "income.json", node);
     auto pres = nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "PrestigeObject" } ] })");
-    pres_ = std::make_unique<eng::Template>("Prefab/test/Pres", "pres.json", pres);
+    pres_ = std::make_shared<const eng::Template>("Prefab/test/Pres", "pres.json", pres);
     for (auto& list : rows)
       for (auto& r : list) r = {revenueAt(5000, 2)};
   }
@@ -48,7 +48,7 @@ class UnlockManagerTest : public pgtest::EngineTest {
     gridObject->setActive(false);
     grid = gridObject->addComponent<ScrollObjectsManager>();
     for (int i = 0; i < 3; ++i) grid->contents.emplace_back(engine->createObject("Content" + std::to_string(i)));
-    grid->rowTemplates = {income_.get(), income_.get(), pres_.get()};
+    grid->rowTemplates = {income_, income_, pres_};
     gridObject->setActive(true);
 
     eng::GameObject* m = engine->createObject("Milestones");
@@ -77,7 +77,7 @@ class UnlockManagerTest : public pgtest::EngineTest {
     eng::Prefs::SetInt(std::string(t ? "BAD" : "GOOD") + "incomeObject" + std::to_string(n), level);
   }
 
-  std::unique_ptr<eng::Template> income_, pres_;
+  std::shared_ptr<const eng::Template> income_, pres_;
   std::vector<UnlockObject> rows[2][10];
   std::vector<UnlockObject> synergies[2];
   ScrollObjectsManager* grid = nullptr;

@@ -47,10 +47,10 @@ class UpgradesTest : public pgtest::EngineTest {
   void SetUp() override {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
-    income_ = std::make_unique<eng::Template>(
+    income_ = std::make_shared<const eng::Template>(
         "Prefab/test/Income", "income.json",
         nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "IncomeObject" } ] })"));
-    pres_ = std::make_unique<eng::Template>(
+    pres_ = std::make_shared<const eng::Template>(
         "Prefab/test/Pres", "pres.json",
         nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "PrestigeObject" } ] })"));
     upgradeRow_ = std::make_unique<eng::Template>("Prefab/test/Upgrade", "upgrade.json", nlohmann::json::parse(R"(
@@ -69,7 +69,7 @@ class UpgradesTest : public pgtest::EngineTest {
     gridObject->setActive(false);
     grid = gridObject->addComponent<ScrollObjectsManager>();
     for (int i = 0; i < 3; ++i) grid->contents.emplace_back(engine->createObject("Content" + std::to_string(i)));
-    grid->rowTemplates = {income_.get(), income_.get(), pres_.get()};
+    grid->rowTemplates = {income_, income_, pres_};
     gridObject->setActive(true);
 
     eng::GameObject* u = engine->createObject("Upgrades");
@@ -96,7 +96,8 @@ class UpgradesTest : public pgtest::EngineTest {
     return out;
   }
 
-  std::unique_ptr<eng::Template> income_, pres_, upgradeRow_;
+  std::shared_ptr<const eng::Template> income_, pres_;
+  std::unique_ptr<eng::Template> upgradeRow_;
   GameManager* gm = nullptr;
   ScrollObjectsManager* grid = nullptr;
   UpgradeSegregater* seg = nullptr;

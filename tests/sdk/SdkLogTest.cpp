@@ -8,7 +8,7 @@
 #include "engine/core/Platform.h"
 #include "framework/util/Util.h"
 #include "sdk/bridge/Sdk.h"
-#include "sdk/bridge/SdkBinding.h"
+#include "game/SdkBinding.h"
 #include "sdk/bridge/SdkLog.h"
 #include "sdk/bridge/SdkTest.h"
 #include "tests/sdk/RecordingBridge.h"

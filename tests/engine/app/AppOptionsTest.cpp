@@ -17,7 +17,7 @@ TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes) {
   const Case cases[] = {
       {{}, ""},
       {{"--headless", "--frames", "120", "--script", "s.txt", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-        "--scene", "Main"},
+        "--scene", "Main", "--dump", "d.json"},
        ""},
       {{"--frames=0", "--scene=Usa"}, ""},
       {{"--frames"}, "option --frames needs a value"},
@@ -45,6 +45,7 @@ TEST(AppOptions, ParsesEveryOptionAndRejectsBadOnes) {
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.scene, "Main");
+  EXPECT_EQ(o.dump, "d.json");
   ASSERT_TRUE(eng::AppOptions::parse(cases[2].args, o, error));
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.frames, 0);
@@ -92,6 +93,38 @@ TEST(AppScript, ParsesEveryCommand) {
   EXPECT_EQ(cmds[10].kind, K::Quit);
 }
 
+TEST(AppScript, ParsesTheCommandsThatPlayTheGame) {
+  const char* text =
+      "drag 100 800 100.5 200 0.5\n"
+      "type Ann Lee  \n"
+      "wait-scene Usa\n"
+      "wait-scene Launcher 2.5\n"
+      "expect Canvas/Top Bar/Gold\n"
+      "dump scene.json\n";
+  std::vector<eng::ScriptCommand> cmds;
+  std::string error;
+  ASSERT_TRUE(eng::AppScript::parse(text, cmds, error)) << error;
+  using K = eng::ScriptCommand::Kind;
+  ASSERT_EQ(cmds.size(), 6u);
+  EXPECT_EQ(cmds[0].kind, K::Drag);
+  EXPECT_FLOAT_EQ(cmds[0].x, 100);
+  EXPECT_FLOAT_EQ(cmds[0].y, 800);
+  EXPECT_FLOAT_EQ(cmds[0].x2, 100.5f);
+  EXPECT_FLOAT_EQ(cmds[0].y2, 200);
+  EXPECT_DOUBLE_EQ(cmds[0].seconds, 0.5);
+  EXPECT_EQ(cmds[1].kind, K::Type);
+  EXPECT_EQ(cmds[1].text, "Ann Lee");
+  EXPECT_EQ(cmds[2].kind, K::WaitScene);
+  EXPECT_EQ(cmds[2].text, "Usa");
+  EXPECT_DOUBLE_EQ(cmds[2].seconds, eng::AppScript::kWaitSceneTimeout);
+  EXPECT_EQ(cmds[3].text, "Launcher");
+  EXPECT_DOUBLE_EQ(cmds[3].seconds, 2.5);
+  EXPECT_EQ(cmds[4].kind, K::Expect);
+  EXPECT_EQ(cmds[4].text, "Canvas/Top Bar/Gold");
+  EXPECT_EQ(cmds[5].kind, K::Dump);
+  EXPECT_EQ(cmds[5].text, "scene.json");
+}
+
 TEST(AppScript, BadLineNamesItsNumber) {
   struct Case {
     const char* text;
@@ -113,6 +146,15 @@ TEST(AppScript, BadLineNamesItsNumber) {
       {"key", "line 1: key needs one key name"},
       {"screenshot a b", "line 1: screenshot needs one file"},
       {"quit now", "line 1: quit takes no argument"},
+      {"drag 1 2 3 4", "line 1: drag needs X1 Y1 X2 Y2 SECONDS (seconds 0 or more)"},
+      {"drag 1 2 3 4 -1", "line 1: drag needs X1 Y1 X2 Y2 SECONDS (seconds 0 or more)"},
+      {"drag 1 2 x 4 1", "line 1: drag needs X1 Y1 X2 Y2 SECONDS (seconds 0 or more)"},
+      {"type", "line 1: type needs the text to type"},
+      {"expect", "line 1: expect needs an object path"},
+      {"wait-scene", "line 1: wait-scene needs a scene name and may take a time-out in seconds (more than 0)"},
+      {"wait-scene Usa 0", "line 1: wait-scene needs a scene name and may take a time-out in seconds (more than 0)"},
+      {"wait-scene Usa soon", "line 1: wait-scene needs a scene name and may take a time-out in seconds (more than 0)"},
+      {"dump", "line 1: dump needs one file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,17 +38,37 @@ struct AppCounter : eng::Component {
   }
 };
 
+// Loads "Other" after this many updates; 0: never.
+struct AppSwitch : eng::Component {
+  int loadAfter = 0;
+  int seen = 0;
+  void update() override {
+    if (loadAfter > 0 && ++seen == loadAfter) eng::Engine::current().loadScene("Other");
+  }
+};
+// Keeps its object across scene loads.
+struct AppKeeper : eng::Component {
+  void awake() override { eng::DontDestroyOnLoad(gameObject()); }
+};
+
 class AppRun : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::setConsole(false);
     eng::Registry::instance().add<AppCounter>("AppCounter").field("quitAfter", &AppCounter::quitAfter);
+    eng::Registry::instance().add<AppSwitch>("AppSwitch").field("loadAfter", &AppSwitch::loadAfter);
+    eng::Registry::instance().add<AppKeeper>("AppKeeper");
     oldRoot_ = eng::Resources::root();
     eng::Resources::setRoot(dir_.path() / "assets");
     write("assets/scenes/index.json", R"(["Tiny", "Other"])");
     write("assets/scenes/Tiny.json", R"({ "objects": [ { "name": "Root", "components": [ { "type": "AppCounter" } ] } ] })");
     write("assets/scenes/Quits.json",
           R"({ "objects": [ { "name": "Root", "components": [ { "type": "AppCounter", "quitAfter": 4 } ] } ] })");
+    write("assets/scenes/Play.json", R"({ "objects": [
+        { "name": "Root", "components": [ { "type": "AppCounter" }, { "type": "AppSwitch", "loadAfter": 10 } ],
+          "children": [ { "name": "Off", "active": false } ] },
+        { "name": "Keeper", "components": [ { "type": "AppKeeper" } ] } ] })");
+    write("assets/scenes/Other.json", R"({ "objects": [ { "name": "OtherRoot" } ] })");
     g_run = {};
     eng::DeviceClock::useVirtual(1'000'000.0);
   }
@@ -157,8 +179,18 @@ TEST_F(AppRun, FailuresGiveExitCodesAndClearLines) {
   const Case cases[] = {
       {"missing scene", "Nope", "", false, eng::App::kFailed, "App: the first scene \"Nope\" could not be loaded"},
       {"bad script", "", "frames 1\nfly\n", false, eng::App::kUsage, "play.txt:2: unknown command \"fly\""},
-      {"tap of a missing object", "", "tap Nowhere\nframes 1\n", false, eng::App::kFailed,
+      {"tap of a missing object", "", "tap Nowhere\nframes 50\n", false, eng::App::kFailed,
        "Script line 1: no object \"Nowhere\" to tap"},
+      {"tap of an inactive object", "Play", "tap Root/Off\nframes 50\n", false, eng::App::kFailed,
+       "Script line 1: object \"Root/Off\" is inactive; not tapped"},
+      {"expect of a missing object", "Play", "frames 1\nexpect Root/Nope\nframes 50\n", false, eng::App::kFailed,
+       "Script line 2: expected object \"Root/Nope\" does not exist"},
+      {"expect of an inactive object", "Play", "expect Root/Off\nframes 50\n", false, eng::App::kFailed,
+       "Script line 1: expected object \"Root/Off\" is inactive"},
+      {"wait-scene that times out", "", "wait-scene Other 0.5\nframes 50\n", false, eng::App::kFailed,
+       "Script line 1: scene \"Other\" was not active after 0.5 s (the active scene is \"Tiny\")"},
+      {"type without a focused field", "", "type abc\nframes 50\n", false, eng::App::kFailed,
+       "Script line 1: no input field has the focus to type \"abc\" into"},
       {"screenshot without a renderer", "", "screenshot x.png\n", false, eng::App::kFailed,
        "App: screenshot \"x.png\" was not written"},
       {"failed screenshot", "", "screenshot x.png\n", true, eng::App::kFailed,
@@ -171,10 +203,16 @@ TEST_F(AppRun, FailuresGiveExitCodesAndClearLines) {
     o.scene = c.scene;
     eng::AppHooks hooks;
     if (c.screenshotHook) hooks.screenshot = [](const std::string&) { return false; };
+    hooks.type = [](std::string_view) { return false; };
     eng::LogCapture log;
+    g_run = {};
     eng::App app(o, hooks);
     EXPECT_EQ(app.run(), c.code);
     EXPECT_TRUE(log.contains(c.line));
+    // A failed command ends the run there: the frames after it do not run.
+    if (c.script.ends_with("frames 50\n")) {
+      EXPECT_LT(g_run.updates, 50);
+    }
     EXPECT_FALSE(eng::Engine::exists());
   }
 }
@@ -188,6 +226,64 @@ TEST_F(AppRun, ADataFolderThatCannotBeMadeIsLoggedWithItsReasonAndTheGameRunsInM
   EXPECT_EQ(app.run(), eng::App::kOk);
   EXPECT_TRUE(log.contains("App: cannot create the data folder " + o.dataDir + ": Not a directory"))
       << (log.lines().empty() ? "" : log.lines()[0].message);
+}
+
+nlohmann::json readJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+const nlohmann::json* entry(const nlohmann::json& dump, const std::string& path) {
+  for (const auto& e : dump)
+    if (e.value("path", "") == path) return &e;
+  return nullptr;
+}
+
+TEST_F(AppRun, ScriptsDragTypeWaitForScenesExpectAndDump) {
+  std::vector<std::string> seen;
+  eng::AppHooks hooks;
+  hooks.drag = [&](float x1, float y1, float x2, float y2, int frames) {
+    seen.push_back("drag " + std::to_string(int(x1)) + "," + std::to_string(int(y1)) + " to " + std::to_string(int(x2)) +
+                   "," + std::to_string(int(y2)) + " in " + std::to_string(frames) + " at update " +
+                   std::to_string(g_run.updates));
+  };
+  hooks.type = [&](std::string_view text) {
+    seen.push_back("type " + std::string(text) + " at update " + std::to_string(g_run.updates));
+    return true;
+  };
+  const auto d1 = dir_.path() / "d1.json", d2 = dir_.path() / "d2.json", d3 = dir_.path() / "d3.json";
+  eng::AppOptions o = headless(std::nullopt,
+                               "expect Root\n"
+                               "wait-scene Play\n"  // already active: no frame runs
+                               "dump " + d1.string() + "\n"
+                               "drag 10 20 30 40 0.05\n"
+                               "type Ann Lee\n"
+                               "wait-scene Other 5\n"
+                               "expect OtherRoot\n"
+                               "expect Keeper\n"
+                               "dump " + d2.string() + "\n");
+  o.scene = "Play";
+  o.dump = d3.string();
+  eng::App app(o, hooks);
+  ASSERT_EQ(app.run(), eng::App::kOk);
+  // The drag's three moves and the lift take four frames before the next command.
+  EXPECT_EQ(seen, (std::vector<std::string>{"drag 10,20 to 30,40 in 3 at update 0", "type Ann Lee at update 4"}));
+  // "Other" is loaded at the end of the tenth frame; the wait ends there.
+  EXPECT_EQ(app.framesRun(), 10);
+
+  const nlohmann::json first = readJson(d1);
+  ASSERT_TRUE(first.is_array());
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[0], nlohmann::json::parse(R"({"path": "Root", "active": true, "components": ["AppCounter", "AppSwitch"]})"));
+  EXPECT_EQ(first[1], nlohmann::json::parse(R"({"path": "Root/Off", "active": false, "components": []})"));
+  // The kept object is listed after the active scene's.
+  EXPECT_EQ(first[2], nlohmann::json::parse(R"({"path": "Keeper", "active": true, "components": ["AppKeeper"]})"));
+  const nlohmann::json second = readJson(d2);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[0]["path"], "OtherRoot");
+  EXPECT_NE(entry(second, "Keeper"), nullptr);
+  EXPECT_EQ(entry(second, "Root"), nullptr);
+  EXPECT_EQ(readJson(d3), second);  // --dump: the same at the end of the run
 }
 
 TEST_F(AppRun, MainParsesArgumentsAndMissingHooksWarnOnce) {

@@ -72,6 +72,28 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefsGoNull) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.update", "a.late", "a.disable", "a.destroy"}));
 }
 
+struct OtherProbe : eng::Component {};
+struct SubProbe : Probe {};
+
+TEST_F(LifecycleTest, RefConversionsChecksTheTypeAndFollowsLiveness) {
+  auto* go = eng::CreateObject("a");
+  eng::Ref<eng::Component> probe(go->addComponent<SubProbe>());
+  eng::Ref<eng::Component> other(go->addComponent<OtherProbe>());
+  EXPECT_EQ(eng::Ref<Probe>(probe).get(), probe.get());     // a base handle to a Probe (a SubProbe)
+  EXPECT_EQ(eng::Ref<SubProbe>(probe).get(), probe.get());  // and to its own type
+  EXPECT_FALSE(eng::Ref<Probe>(other));                     // a base handle to something else: empty
+  EXPECT_FALSE(eng::Ref<SubProbe>(eng::Ref<Probe>(other)));
+  EXPECT_FALSE(eng::Ref<Probe>(eng::Ref<eng::Component>()));
+  const eng::Ref<eng::Component> up{eng::Ref<SubProbe>(probe)};  // a derived handle up: always
+  EXPECT_EQ(up.get(), probe.get());
+
+  eng::Ref<Probe> down(probe);
+  eng::Destroy(go);
+  frames(1);
+  EXPECT_FALSE(down);
+  EXPECT_FALSE(eng::Ref<SubProbe>(down));
+}
+
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
   engine->setSceneBuilder([](eng::Scene&, std::string_view) { return true; });
   auto* keep = eng::CreateObject("keep");

@@ -75,6 +75,19 @@ TEST_F(SDataManagerTest, DirtyOptionSavesAfterTenSecondsAndRoundTrips) {
   EXPECT_EQ(again->data.name, "loud \"x\"");
 }
 
+TEST_F(SDataManagerTest, TextThatIsNotUtf8SavesWithTheBadBytesReplaced) {
+  auto* v = SDataManager::AddOption<optiontest::Volume>("vol");
+  v->data = {3, std::string("ab\xff\xc3") + "cd"};  // a stray byte and a cut two-byte sequence
+  SDataManager::SaveDataNow(*v);                      // not dirty: nothing
+  EXPECT_FALSE(eng::Prefs::HasKey("vol"));
+  v->SetDirty();
+  SDataManager::SaveDataNow(*v);
+  ASSERT_TRUE(eng::Prefs::HasKey("vol"));
+  const auto j = nlohmann::json::parse(decodeStored("vol"));
+  EXPECT_EQ(j["level"], 3);
+  EXPECT_EQ(j["name"], "ab\xEF\xBF\xBD\xEF\xBF\xBD" "cd");
+}
+
 TEST_F(SDataManagerTest, UnreadableStoredOptionLoadsDefaultsWithAnError) {
   eng::Prefs::SetString("vol", "bm90IGpzb24=");  // "not json"
   eng::LogCapture log;

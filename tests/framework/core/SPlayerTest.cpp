@@ -294,7 +294,8 @@ class SPlayerWebTimeTest : public SPlayerTest {
 
 TEST_F(SPlayerWebTimeTest, StopsAtTheFirstSiteWithADateHeaderAndTriesItFirstNextTime) {
   TinyHttpServer noDate(reply(""));
-  TinyHttpServer dated(reply("Date: Thu, 01 Jan 2026 00:00:30 GMT\r\n"));
+  // The older form of the header, which the HTTP layer's date reader also takes.
+  TinyHttpServer dated(reply("Date: Thursday, 01-Jan-26 00:00:30 GMT\r\n"));
   TinyHttpServer later(reply("Date: Thu, 01 Jan 2026 00:09:00 GMT\r\n"));
   SPlayer* player = SPlayer::instance();
   player->CheckInit();

@@ -20,6 +20,7 @@
 #include "framework/shell/UserLoginObj.h"
 #include "sdk/bridge/Mgr.h"
 #include "framework/util/Util.h"
+#include "game/SdkBinding.h"
 #include "sdk/bridge/Sdk.h"
 #include "tests/support/EngineFixture.h"
 
@@ -27,6 +28,10 @@ namespace {
 
 class UserLoginObjTest : public pgtest::EngineTest {
  protected:
+  void SetUp() override {
+    pgtest::EngineTest::SetUp();
+    SdkBinding::Install();  // as the game's set-up does
+  }
   UserLoginObj* makeStartup(const char* name, const GameConfig& config = {}) {
     // Fields are set before the component wakes, as a scene does.
     auto root = std::make_unique<eng::GameObject>(name);

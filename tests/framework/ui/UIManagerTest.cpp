@@ -156,6 +156,20 @@ TEST_F(UIManagerTest, MissingToastTemplateIsLoggedAndDropped) {
   EXPECT_TRUE(toasts().empty());
 }
 
+TEST_F(UIManagerTest, StaticToastUsesTheRegisteredManagerAndWithoutOneOnlyLogs) {
+  UIManager::ShowTips("through the class");
+  ASSERT_EQ(toasts().size(), 1u);
+  EXPECT_EQ(toasts().back()->find("bg/title")->getComponent<eng::Text>()->text, "through the class");
+
+  eng::Destroy(ui()->gameObject());
+  runSeconds(0.1f);
+  ASSERT_EQ(UIManager::instance(), nullptr);
+  eng::LogCapture log;
+  UIManager::ShowTips("nowhere to go");
+  EXPECT_TRUE(log.contains("UIManager: no UI root to show the tip \"nowhere to go\""));
+  EXPECT_EQ(log.count(eng::LogLevel::Error), 0);
+}
+
 TEST_F(UIManagerTest, ToastWhoseSceneWentAwayLeavesItsTimersHarmless) {
   ui()->ShowTips("gone");
   eng::Destroy(toasts().back());

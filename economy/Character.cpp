@@ -133,8 +133,8 @@ IdleFloat Character::getActualIncome() const {
     IdleFloat cps{};
     if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance)
       for (const auto& list : grid->incomeObjects)
-        for (IncomeObject* row : list)
-          if (row) cps += row->getCPS();
+        for (const auto& r : list)
+          if (IncomeObject* row = r.get()) cps += row->getCPS();
     income += cps * (branch >= 4 ? 0.2f : 0.1f);
   }
   return income;

@@ -7,6 +7,6 @@ void ShopManager::applyBuffs(float ms, float mr) {
   ScrollObjectsManager* grid = ScrollObjectsManager::Instance;
   if (!grid) return;
   for (const auto& list : grid->incomeObjects)
-    for (IncomeObject* row : list)
-      if (row) row->setMultis(ms, mr, false);
+    for (const auto& r : list)
+      if (IncomeObject* row = r.get()) row->setMultis(ms, mr, false);
 }

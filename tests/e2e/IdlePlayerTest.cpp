@@ -1,0 +1,64 @@
+// The headless idle player over the real "Usa": its moment texts, and a few minutes of play whose
+// purchases all show in the scene's state.
+#include <gtest/gtest.h>
+
+#include "economy/Character.h"
+#include "economy/ForSaleObject.h"
+#include "economy/GameWallet.h"
+#include "economy/ScrollObjectsManager.h"
+#include "economy/UpgradeSegregater.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameComponents.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/balance/IdlePlayer.h"
+
+namespace {
+
+TEST(IdlePlayerText, MomentsAreMinutesAndSecondsOrNever) {
+  const struct {
+    double seconds;
+    const char* text;
+  } cases[] = {{0, "0:00"}, {59.9, "0:59"}, {250, "4:10"}, {3725, "62:05"}, {-1, "never"}};
+  for (const auto& c : cases) EXPECT_EQ(balance::formatMoment(c.seconds), c.text) << c.seconds;
+
+  balance::Pacing p;
+  p.firstManager = 250;
+  const auto lines = balance::pacingLines(p);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "first manager: 4:10"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "first claim: never"), lines.end());
+}
+
+class IdlePlayerRun : public pgtest::EngineTest {
+ protected:
+  void SetUp() override {
+    pgtest::EngineTest::SetUp();
+    registerGameComponents();
+    eng::UiSystem::install(*engine);
+    eng::AnimationSystem::install(*engine);
+    eng::SceneLoader::install(*engine);
+    ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
+  }
+};
+
+TEST_F(IdlePlayerRun, AFewMinutesOpenBusinessesHireAManagerAndEveryPurchaseIsInTheScene) {
+  balance::PlayerOptions options;
+  options.gameSeconds = 6 * 60;
+  const balance::Pacing p = balance::play(*engine, options);
+  EXPECT_DOUBLE_EQ(p.played, 6 * 60);
+  EXPECT_GT(p.secondGood, 0);
+  EXPECT_LT(p.secondGood, 60);
+  EXPECT_GT(p.firstManager, p.secondGood) << "the first manager needs a business and its gold";
+  EXPECT_GE(GameWallet::tg.toDouble(), 0);
+
+  // Every purchase the player counted is a level, an upgrade or a promotion the scene holds.
+  long held = Character::Instance->level;
+  for (const auto& list : ScrollObjectsManager::Instance->objects)
+    for (const ForSaleObject* row : list) held += row->level;
+  for (const UpgradeObject& u : UpgradeSegregater::Instance->upgrades) held += u.isBought ? 1 : 0;
+  EXPECT_EQ(held, p.purchases);
+  EXPECT_GE(p.taps, p.purchases) << "each purchase is a tap, and so is each collect";
+}
+
+}  // namespace

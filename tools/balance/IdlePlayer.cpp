@@ -1,0 +1,342 @@
+#include "tools/balance/IdlePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "economy/BussinesType.h"
+#include "economy/Character.h"
+#include "economy/DownPanelControler.h"
+#include "economy/ForSaleObject.h"
+#include "economy/GameWallet.h"
+#include "economy/IdleFloat.h"
+#include "economy/IncomeObject.h"
+#include "economy/JobComponent.h"
+#include "economy/PrestigeObject.h"
+#include "economy/ScrollObjectsManager.h"
+#include "economy/UpgradeButton.h"
+#include "economy/UpgradeManager.h"
+#include "economy/UpgradeObject.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameComponents.h"
+
+namespace balance {
+namespace {
+
+constexpr double kNever = -1;
+constexpr int kGood = 0, kBad = 1, kPrestige = 2;
+// Gold needed for the first share: 50 × 1000^6.
+const IdleFloat kFirstShareGold(50.0f, 6);
+constexpr double kNewBusinessWeight = 4;
+
+double num(IdleFloat v) {
+  const double d = v.toDouble();
+  return std::isfinite(d) ? d : std::numeric_limits<double>::max();
+}
+
+// What one purchase would cost and add; the player buys the one that pays back soonest.
+struct Option {
+  ForSaleObject* row = nullptr;
+  UpgradeButton* upgrade = nullptr;
+  double gold = 0;      // gold price
+  double prestige = 0;  // prestige price
+  double gain = 0;      // gold per second it adds
+  double payback() const { return gain > 0 ? gold / gain : std::numeric_limits<double>::infinity(); }
+};
+
+class Player {
+ public:
+  Player(eng::Engine& engine, const PlayerOptions& o) : engine_(engine), o_(o) {}
+
+  Pacing run() {
+    double nextThink = 0;
+    const int steps = static_cast<int>(o_.gameSeconds / o_.frameDt);
+    for (int i = 0; i < steps; ++i) {
+      engine_.frame(o_.frameDt);
+      now_ = (i + 1) * static_cast<double>(o_.frameDt);
+      if (now_ < nextThink) continue;
+      nextThink = now_ + o_.thinkEvery;
+      if (!grid()) continue;
+      look();
+      record();
+      if (done()) break;
+    }
+    p_.played = now_;
+    if (now_ > 600 + 60) p_.tapsPerMinuteLate = static_cast<double>(lateTaps_) / ((now_ - 600) / 60);
+    for (int n = 0; n < 10; ++n)
+      if (goldReadySince_[n] >= 0 && prestigeReadyAt_[n] < 0) {
+        p_.prestigeDeadEnd = true;
+        const double wait = now_ - goldReadySince_[n];
+        if (wait > p_.worstPrestigeWait) p_.worstPrestigeWait = wait, p_.worstPrestigeRow = n;
+      }
+    return p_;
+  }
+
+ private:
+  ScrollObjectsManager* grid() const {
+    ScrollObjectsManager* g = ScrollObjectsManager::Instance;
+    return g && g->incomeObjects.size() >= 2 && g->objects.size() >= 3 ? g : nullptr;
+  }
+  void tap() {
+    ++p_.taps;
+    if (now_ > 600) ++lateTaps_;
+  }
+
+  // Gold per second the row brings as played: an unmanaged cycle waits for the next look.
+  double rate(const IncomeObject& r) const {
+    if (r.level <= 0) return 0;
+    const double cycle = r.haveManager ? r.speed : std::max(r.speed, o_.thinkEvery);
+    return num(r.incomePerLevel * r.level) / std::max(cycle, 1e-3);
+  }
+  double listRate(int type) const {
+    double s = 0;
+    for (IncomeObject* r : grid()->incomeObjects[type]) s += rate(*r);
+    return s;
+  }
+  bool visible(int type, int n) const {
+    DownPanelControler* panels = DownPanelControler::Instance;
+    return !panels || n <= panels->unlocked[type];
+  }
+
+  void look() {
+    ScrollObjectsManager& g = *grid();
+    for (int type : {kGood, kBad})
+      for (IncomeObject* r : g.incomeObjects[type])
+        if (r->level > 0 && !r->haveManager && r->waitOnHarvest) {
+          r->collectCoin();
+          tap();
+        }
+    for (int guard = 0; guard < 400 && buyOne(); ++guard) {
+    }
+  }
+
+  // Buys one thing if the best choice is affordable; false when the player waits.
+  bool buyOne() {
+    ScrollObjectsManager& g = *grid();
+    const double gold = num(GameWallet::tg), prestige = num(GameWallet::tp);
+
+    // Managers first: they are what makes the game idle.
+    if (UpgradeManager* um = UpgradeManager::Instance)
+      for (auto& ref : um->objects) {
+        UpgradeButton* b = ref.get();
+        if (!b || !b->data || b->data->isBought || !b->data->special || b->data->type != UpgradeType::MANAGER) continue;
+        IncomeObject* r = g.incomeRow(b->data->bussinesType, b->data->bussinesNumber);
+        if (!r || r->level == 0 || r->haveManager || num(b->data->floatPrice) > gold) continue;
+        b->onBuy();
+        if (p_.firstManager < 0) p_.firstManager = now_;
+        bought();
+        return true;
+      }
+
+    // A promotion as soon as the prestige covers it.
+    if (Character* hero = Character::Instance)
+      if (JobComponent* next = hero->getJob(hero->level + 1); next && next->prestigePrice <= prestige) {
+        hero->onAwans();
+        bought();
+        return true;
+      }
+
+    std::vector<Option> options;
+    double prestigeNeed = 0, prestigeNeedGain = 0;  // the cheapest prestige-blocked BAD level
+    for (int type : {kGood, kBad})
+      for (IncomeObject* r : g.incomeObjects[type]) {
+        if (r->level >= r->ladderLength() || !visible(type, r->bussinesNumber)) continue;
+        Option op;
+        op.row = r;
+        op.gold = num(r->prizes[r->level]);
+        op.prestige = type == kBad ? num(r->pPrice) : 0;
+        const double cycle = r->haveManager ? r->speed : std::max(r->speed, o_.thinkEvery);
+        op.gain = num(r->incomePerLevel) / std::max(cycle, 1e-3);
+        // A new business opens a whole ladder of levels (and its milestones): worth more than its
+        // first level's income.
+        if (r->level == 0) op.gain *= kNewBusinessWeight;
+        if (op.prestige > prestige) {
+          if (op.gold <= gold && (prestigeNeed == 0 || op.prestige - prestige < prestigeNeed))
+            prestigeNeed = op.prestige - prestige, prestigeNeedGain = op.gain;
+          continue;
+        }
+        options.push_back(op);
+      }
+    if (Character* hero = Character::Instance)
+      if (JobComponent* next = hero->getJob(hero->level + 1); next && next->prestigePrice > prestige) {
+        // A promotion multiplies some rows: count it as half the income of the lists.
+        const double need = next->prestigePrice - prestige;
+        if (prestigeNeed == 0 || need < prestigeNeed) prestigeNeed = need, prestigeNeedGain = 0.5 * (listRate(kGood) + listRate(kBad));
+      }
+    if (prestigeNeed > 0)
+      for (ForSaleObject* r : g.objects[kPrestige]) {
+        auto* pr = dynamic_cast<PrestigeObject*>(r);
+        if (!pr || pr->level >= pr->ladderLength() || !visible(kPrestige, pr->bussinesNumber)) continue;
+        Option op;
+        op.row = pr;
+        op.gold = num(pr->prizes[pr->level]);
+        op.gain = prestigeNeedGain * std::min(1.0, num(pr->incomePerLevel) / prestigeNeed);
+        options.push_back(op);
+      }
+    if (UpgradeManager* um = UpgradeManager::Instance)
+      for (auto& ref : um->objects) {
+        UpgradeButton* b = ref.get();
+        if (!b || !b->data || b->data->isBought || b->data->special) continue;
+        const UpgradeObject& u = *b->data;
+        const int type = static_cast<int>(u.bussinesType);
+        if (type > kBad) continue;
+        double base = 0;
+        if (u.isAll)
+          base = listRate(type);
+        else if (IncomeObject* r = g.incomeRow(u.bussinesType, u.bussinesNumber))
+          base = rate(*r);
+        Option op;
+        op.upgrade = b;
+        op.gold = num(u.floatPrice);
+        op.gain = base * (u.multi - 1);
+        options.push_back(op);
+      }
+    if (options.empty()) return false;
+    if (std::getenv("PG_BALANCE_TRACE") && static_cast<long>(now_) % 60 == 0)
+      for (const Option& op : options)
+        std::fprintf(stderr, "%7.0f %s%d gold %.3g prestige %.3g gain %.3g payback %.3g\n", now_,
+                     op.upgrade ? "upgrade " : (op.row->bussinesType == BussinesType::GOOD ? "good " : op.row->bussinesType == BussinesType::BAD ? "bad " : "prestige "),
+                     op.row ? op.row->bussinesNumber : 0, op.gold, op.prestige, op.gain, op.payback());
+
+    const double income = listRate(kGood) + listRate(kBad);
+    auto best = std::min_element(options.begin(), options.end(),
+                                 [](const Option& a, const Option& b) { return a.payback() < b.payback(); });
+    if (!std::isfinite(best->payback())) return false;
+    if (best->gold > gold) {
+      // Waiting for the best is worth it unless something affordable repays before it is afforded.
+      const double wait = income > 0 ? (best->gold - gold) / income : std::numeric_limits<double>::infinity();
+      Option* fallback = nullptr;
+      for (Option& op : options)
+        if (op.gold <= gold && op.payback() < wait && (!fallback || op.payback() < fallback->payback())) fallback = &op;
+      if (!fallback) return false;
+      best = options.begin() + (fallback - options.data());
+    }
+    if (best->upgrade) {
+      best->upgrade->onBuy();
+    } else {
+      ForSaleObject* r = best->row;
+      r->setPrizes(BuyType::ONE);
+      const int before = r->level;
+      r->buyObject();
+      if (r->level == before) return false;
+    }
+    bought();
+    return true;
+  }
+
+  void bought() {
+    ++p_.purchases;
+    tap();
+  }
+
+  void record() {
+    ScrollObjectsManager& g = *grid();
+    auto& good = g.incomeObjects[kGood];
+    auto& bad = g.incomeObjects[kBad];
+    if (p_.secondGood < 0 && good.size() > 1 && good[1]->level > 0) p_.secondGood = now_;
+    if (p_.allGood < 0 && std::all_of(good.begin(), good.end(), [](IncomeObject* r) { return r->level > 0; }))
+      p_.allGood = now_;
+    if (p_.firstPrestigeRow < 0)
+      for (ForSaleObject* r : g.objects[kPrestige])
+        if (r->level > 0) p_.firstPrestigeRow = now_;
+    int opened = 0;
+    const double gold = num(GameWallet::tg), prestige = num(GameWallet::tp);
+    for (std::size_t n = 0; n < bad.size() && n < 10; ++n) {
+      IncomeObject& r = *bad[n];
+      if (r.level > 0) ++opened;
+      // The wait that matters is the one to open the row: gold at hand, prestige still short.
+      if (r.level > 0) {
+        if (goldReadySince_[n] >= 0 && prestigeReadyAt_[n] < 0) prestigeReadyAt_[n] = now_;
+        continue;
+      }
+      const bool goldOk = num(r.prizes[r.level]) <= gold, prestigeOk = num(r.pPrice) <= prestige;
+      if (goldOk && goldReadySince_[n] < 0) goldReadySince_[n] = now_;
+      if (goldReadySince_[n] >= 0 && prestigeOk && prestigeReadyAt_[n] < 0) {
+        prestigeReadyAt_[n] = now_;
+        const double wait = now_ - goldReadySince_[n];
+        if (wait > p_.worstPrestigeWait) p_.worstPrestigeWait = wait, p_.worstPrestigeRow = static_cast<int>(n);
+      }
+    }
+    if (opened > 0 && p_.firstEvil < 0) p_.firstEvil = now_;
+    p_.evilOpened = opened;
+    if (p_.firstClaim < 0 && GameWallet::lifetimeGold >= kFirstShareGold && Character::Instance &&
+        Character::Instance->level >= o_.claimJob)
+      p_.firstClaim = now_;
+  }
+
+  bool done() const {
+    return p_.secondGood >= 0 && p_.firstManager >= 0 && p_.firstEvil >= 0 && p_.allGood >= 0 &&
+           p_.firstClaim >= 0 && p_.evilOpened == 10 && now_ > 20 * 60;
+  }
+
+  eng::Engine& engine_;
+  PlayerOptions o_;
+  Pacing p_;
+  double now_ = 0;
+  long lateTaps_ = 0;
+  double goldReadySince_[10] = {kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever};
+  double prestigeReadyAt_[10] = {kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever};
+};
+
+}  // namespace
+
+std::string formatMoment(double seconds) {
+  if (seconds < 0) return "never";
+  const long s = static_cast<long>(seconds);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%ld:%02ld", s / 60, s % 60);
+  return buf;
+}
+
+std::vector<std::string> pacingLines(const Pacing& p) {
+  std::vector<std::string> out;
+  out.push_back("second GOOD business: " + formatMoment(p.secondGood));
+  out.push_back("first manager: " + formatMoment(p.firstManager));
+  out.push_back("first PRESTIGE business: " + formatMoment(p.firstPrestigeRow));
+  out.push_back("first evil business: " + formatMoment(p.firstEvil));
+  out.push_back("evil businesses opened: " + std::to_string(p.evilOpened) + " of 10");
+  out.push_back("all ten GOOD businesses: " + formatMoment(p.allGood));
+  out.push_back("first claim: " + formatMoment(p.firstClaim));
+  char buf[64];
+  if (p.tapsPerMinuteLate < 0)
+    out.push_back("taps per minute after 10 minutes: never");
+  else {
+    std::snprintf(buf, sizeof buf, "%.1f", p.tapsPerMinuteLate);
+    out.push_back(std::string("taps per minute after 10 minutes: ") + buf);
+  }
+  std::string wait = "longest prestige wait: " + formatMoment(p.worstPrestigeWait);
+  if (p.worstPrestigeRow >= 0) wait += " (evil row " + std::to_string(p.worstPrestigeRow) + ")";
+  if (p.prestigeDeadEnd) wait += ", still waiting at the end";
+  out.push_back(wait);
+  out.push_back("played: " + formatMoment(p.played));
+  return out;
+}
+
+Pacing play(eng::Engine& engine, const PlayerOptions& options) { return Player(engine, options).run(); }
+
+bool playFreshGame(const PlayerOptions& options, Pacing& out) {
+  eng::DeviceClock::useVirtual(1'767'225'600.0);  // 2026-01-01 00:00:00 UTC
+  bool ok = false;
+  {
+    auto engine = std::make_unique<eng::Engine>();
+    registerGameComponents();
+    eng::UiSystem::install(*engine);
+    eng::AnimationSystem::install(*engine);
+    eng::SceneLoader::install(*engine);
+    if (eng::SceneLoader::loadInto(*engine, "Usa")) {
+      out = play(*engine, options);
+      ok = true;
+    }
+  }
+  eng::DeviceClock::reset();
+  return ok;
+}
+
+}  // namespace balance

@@ -144,7 +144,13 @@ class Player {
       }
 
     std::vector<Option> options;
-    double prestigeNeed = 0, prestigeNeedGain = 0;  // the cheapest prestige-blocked BAD level
+    // The prestige-blocked purchase whose gain per missing prestige point is highest: PRESTIGE
+    // levels are worth their share of it.
+    double prestigeNeed = 0, prestigeNeedGain = 0;
+    auto consider = [&](bool goldAtHand, double need, double gain) {
+      if (goldAtHand && need > 0 && (prestigeNeed == 0 || gain / need > prestigeNeedGain / prestigeNeed))
+        prestigeNeed = need, prestigeNeedGain = gain;
+    };
     for (int type : {kGood, kBad})
       for (IncomeObject* r : g.incomeObjects[type]) {
         if (r->level >= r->ladderLength() || !visible(type, r->bussinesNumber)) continue;
@@ -158,8 +164,7 @@ class Player {
         // first level's income.
         if (r->level == 0) op.gain *= kNewBusinessWeight;
         if (op.prestige > prestige) {
-          if (op.gold <= gold && (prestigeNeed == 0 || op.prestige - prestige < prestigeNeed))
-            prestigeNeed = op.prestige - prestige, prestigeNeedGain = op.gain;
+          consider(op.gold <= gold, op.prestige - prestige, op.gain);
           continue;
         }
         options.push_back(op);
@@ -168,7 +173,7 @@ class Player {
       if (JobComponent* next = hero->getJob(hero->level + 1); next && next->prestigePrice > prestige) {
         // A promotion multiplies some rows: count it as half the income of the lists.
         const double need = next->prestigePrice - prestige;
-        if (prestigeNeed == 0 || need < prestigeNeed) prestigeNeed = need, prestigeNeedGain = 0.5 * (listRate(kGood) + listRate(kBad));
+        consider(true, need, 0.5 * (listRate(kGood) + listRate(kBad)));
       }
     if (prestigeNeed > 0)
       for (ForSaleObject* r : g.objects[kPrestige]) {

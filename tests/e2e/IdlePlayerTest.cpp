@@ -55,7 +55,7 @@ TEST_F(IdlePlayerRun, AFewMinutesOpenBusinessesHireAManagerAndEveryPurchaseIsInT
   // Every purchase the player counted is a level, an upgrade or a promotion the scene holds.
   long held = Character::Instance->level;
   for (const auto& list : ScrollObjectsManager::Instance->objects)
-    for (const ForSaleObject* row : list) held += row->level;
+    for (const auto& row : list) held += row ? row->level : 0;
   for (const UpgradeObject& u : UpgradeSegregater::Instance->upgrades) held += u.isBought ? 1 : 0;
   EXPECT_EQ(held, p.purchases);
   EXPECT_GE(p.taps, p.purchases) << "each purchase is a tap, and so is each collect";

@@ -97,7 +97,7 @@ class Player {
   }
   double listRate(int type) const {
     double s = 0;
-    for (IncomeObject* r : grid()->incomeObjects[type]) s += rate(*r);
+    for (const auto& r : grid()->incomeObjects[type]) if (r) s += rate(*r);
     return s;
   }
   bool visible(int type, int n) const {
@@ -108,8 +108,8 @@ class Player {
   void look() {
     ScrollObjectsManager& g = *grid();
     for (int type : {kGood, kBad})
-      for (IncomeObject* r : g.incomeObjects[type])
-        if (r->level > 0 && !r->haveManager && r->waitOnHarvest) {
+      for (const auto& r : g.incomeObjects[type])
+        if (r && r->level > 0 && !r->haveManager && r->waitOnHarvest) {
           r->collectCoin();
           tap();
         }
@@ -152,8 +152,9 @@ class Player {
         prestigeNeed = need, prestigeNeedGain = gain;
     };
     for (int type : {kGood, kBad})
-      for (IncomeObject* r : g.incomeObjects[type]) {
-        if (r->level >= r->ladderLength() || !visible(type, r->bussinesNumber)) continue;
+      for (const auto& ref : g.incomeObjects[type]) {
+        IncomeObject* r = ref.get();
+        if (!r || r->level >= r->ladderLength() || !visible(type, r->bussinesNumber)) continue;
         Option op;
         op.row = r;
         op.gold = num(r->prizes[r->level]);
@@ -176,8 +177,8 @@ class Player {
         consider(true, need, 0.5 * (listRate(kGood) + listRate(kBad)));
       }
     if (prestigeNeed > 0)
-      for (ForSaleObject* r : g.objects[kPrestige]) {
-        auto* pr = dynamic_cast<PrestigeObject*>(r);
+      for (const auto& r : g.objects[kPrestige]) {
+        auto* pr = dynamic_cast<PrestigeObject*>(r.get());
         if (!pr || pr->level >= pr->ladderLength() || !visible(kPrestige, pr->bussinesNumber)) continue;
         Option op;
         op.row = pr;
@@ -245,15 +246,16 @@ class Player {
     ScrollObjectsManager& g = *grid();
     auto& good = g.incomeObjects[kGood];
     auto& bad = g.incomeObjects[kBad];
-    if (p_.secondGood < 0 && good.size() > 1 && good[1]->level > 0) p_.secondGood = now_;
-    if (p_.allGood < 0 && std::all_of(good.begin(), good.end(), [](IncomeObject* r) { return r->level > 0; }))
+    if (p_.secondGood < 0 && good.size() > 1 && good[1] && good[1]->level > 0) p_.secondGood = now_;
+    if (p_.allGood < 0 && std::all_of(good.begin(), good.end(), [](const auto& r) { return r && r->level > 0; }))
       p_.allGood = now_;
     if (p_.firstPrestigeRow < 0)
-      for (ForSaleObject* r : g.objects[kPrestige])
-        if (r->level > 0) p_.firstPrestigeRow = now_;
+      for (const auto& r : g.objects[kPrestige])
+        if (r && r->level > 0) p_.firstPrestigeRow = now_;
     int opened = 0;
     const double gold = num(GameWallet::tg), prestige = num(GameWallet::tp);
     for (std::size_t n = 0; n < bad.size() && n < 10; ++n) {
+      if (!bad[n]) continue;
       IncomeObject& r = *bad[n];
       if (r.level > 0) ++opened;
       // The wait that matters is the one to open the row: gold at hand, prestige still short.

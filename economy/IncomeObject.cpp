@@ -10,6 +10,7 @@
 #include "economy/GameWallet.h"
 #include "economy/MultisShower.h"
 #include "economy/PendingPieces.h"
+#include "economy/Shares.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -85,7 +86,7 @@ void IncomeObject::load() {
   haveManager = eng::Prefs::GetInt(managerKey, 0) != 0;
   level = storedLevel(saveKey);
   const IdleFloat base = ConstantReceiver::tables().getBaseIncome(bussinesType, bussinesNumber);
-  incomePerLevel = IdleFloat::load(incomeKey, base * PendingPieces::shares());
+  incomePerLevel = IdleFloat::load(incomeKey, base * Shares::multi);
   income = incomePerLevel * level;
   speed = eng::Prefs::GetFloat(speedKey, tableSpeed());
   if (!(speed > 0) || !std::isfinite(speed)) {

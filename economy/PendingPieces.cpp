@@ -10,7 +10,6 @@ void PendingPieces::clear() {
   tutorialEnded = nullptr;
   creditOffline = nullptr;
   isRounding = nullptr;
-  sharesMulti = nullptr;
   simulatorIterating = nullptr;
   skillBranchLevel = nullptr;
 }

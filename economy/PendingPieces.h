@@ -18,14 +18,12 @@ struct PendingPieces {
   static inline std::function<bool()> tutorialEnded;       // TutorialManager.isEnd; unset: not ended
   static inline std::function<void(double)> creditOffline;  // OfflineProgress.calculateInterval(s); unset: nothing
   static inline std::function<bool()> isRounding;          // Settings.Instance.isRounding; unset: off
-  static inline std::function<float()> sharesMulti;        // Shares.multi; unset: 1
   static inline std::function<bool()> simulatorIterating;  // GameVisualisation.iterate; unset: false
   static inline std::function<int(int)> skillBranchLevel;   // GeneticImprovements.applied[b]; unset: 0
 
   static bool tutorialIsEnd() { return tutorialEnded && tutorialEnded(); }
   static void offline(double seconds) { if (creditOffline) creditOffline(seconds); }
   static bool rounding() { return isRounding && isRounding(); }
-  static float shares() { return sharesMulti ? sharesMulti() : 1.0f; }
   static bool simulating() { return simulatorIterating && simulatorIterating(); }
   static int skillLevel(int branch) { return skillBranchLevel ? skillBranchLevel(branch) : 0; }
 

@@ -12,6 +12,7 @@
 #include "economy/JobReward.h"
 #include "economy/JobThreshold.h"
 #include "economy/PresidentShoe.h"
+#include "economy/Shares.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/Registry.h"
 #include "engine/render/SpriteRefCodec.h"
@@ -101,6 +102,25 @@ void registerEconomyHero(eng::Registry& registry) {
       .field("shoeAnim", &PresidentShoe::shoeAnim)
       .field("presidentAnim", &PresidentShoe::presidentAnim)
       .method("onShoeClick", &PresidentShoe::onShoeClick);
+
+  registry.add<Shares>("Shares")
+      .field("memberLvl", &Shares::memberLvl)
+      .field("popup", &Shares::popup)
+      .field("sceneCamera", &Shares::sceneCamera)
+      .field("actualText", &Shares::actualText)
+      .field("actualText2", &Shares::actualText2)
+      .field("toClaimText", &Shares::toClaimText)
+      .field("toClaimText2", &Shares::toClaimText2)
+      .field("ascendAnimations", &Shares::ascendAnimations)
+      .field("reqLabel", &Shares::reqLabel)
+      .field("reqText", &Shares::reqText)
+      .field("agreeText", &Shares::agreeText)
+      .field("agreeButton", &Shares::agreeButton)
+      .field("multiInfo", &Shares::multiInfo)
+      .field("multiDesc", &Shares::multiDesc)
+      .method("claim", &Shares::claim)
+      .method("close", &Shares::close)
+      .method("open", &Shares::open);
 
   registry.add<JobNames>("JobNames").field("names", &JobNames::names);
   registry.add<JobReward>("JobReward").field("reward", &JobReward::reward);

@@ -11,6 +11,7 @@
 #include "economy/GameWallet.h"
 #include "economy/MultisShower.h"
 #include "economy/PendingPieces.h"
+#include "economy/Shares.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -194,7 +195,7 @@ TEST_F(IncomeObjectTest, MultipliersChangeOneSideAndShowTheirLabels) {
 }
 
 TEST_F(IncomeObjectTest, SaveClaimAndReloadKeepTheirKeys) {
-  PendingPieces::sharesMulti = [] { return 2.0f; };
+  Shares::multi = IdleFloat(2.0f);  // a run after claiming 20 shares
   IncomeObject* row = makeRow(3);
   // Defaults from the tables (no tables: base income 666, speed 1) times the shares factor.
   EXPECT_FLOAT_EQ(row->incomePerLevel.toFloat(), 1332.0f);

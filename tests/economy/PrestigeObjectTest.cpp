@@ -7,6 +7,7 @@
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
 #include "economy/PendingPieces.h"
+#include "economy/Shares.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
@@ -70,7 +71,7 @@ TEST_F(PrestigeObjectTest, BuyingLevelsAddsTheirPrestigeAtOnce) {
 }
 
 TEST_F(PrestigeObjectTest, SavesLevelAndPerLevelAndClaimDeletesThem) {
-  PendingPieces::sharesMulti = [] { return 3.0f; };  // shares raise income rows only
+  Shares::multi = IdleFloat(3.0f);  // shares raise income rows only
   PrestigeObject* row = makeRow(0);
   EXPECT_FLOAT_EQ(row->incomePerLevel.toFloat(), 666.0f);  // the table fallback, no shares factor
   row->level = 4;

@@ -17,6 +17,7 @@
 #include "world/RegisterWorldHelpers.h"
 #include "world/RegisterWorldHud.h"
 #include "world/RegisterWorldTown.h"
+#include "world/RegisterWorldStory.h"
 
 void registerGameComponents() {
   static bool done = false;
@@ -40,5 +41,6 @@ void registerGameComponents() {
   registerWorldHelpers(registry);
   registerEconomyHero(registry);
   registerWorldTown(registry);
+  registerWorldStory(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 }

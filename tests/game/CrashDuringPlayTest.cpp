@@ -173,6 +173,13 @@ TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAu
     lanes[i].data = base / "data";
     lanes[i].marks = base / "marks";
     lanes[i].script = base / "play.txt";
+    // A player past the intro comic and the privacy notice: the launcher opens the game itself.
+    fs::create_directories(lanes[i].data);
+    eng::SettingsStore seen;
+    ASSERT_TRUE(seen.open(lanes[i].data / "settings.db"));
+    seen.setInt("isComicWasDisplay", 1);
+    seen.setInt("isPrivacyPolicyAccepted", 1);
+    ASSERT_TRUE(seen.save());
   }
   int roundsWithPlay = 0;
   for (int wave = 0; wave < kRounds / kLanes; ++wave) {

@@ -16,8 +16,8 @@
 #include "world/Launcher.h"
 #include "world/RegisterWorldHelpers.h"
 #include "world/RegisterWorldHud.h"
-#include "world/RegisterWorldTown.h"
 #include "world/RegisterWorldStory.h"
+#include "world/RegisterWorldTown.h"
 
 void registerGameComponents() {
   static bool done = false;

@@ -103,7 +103,7 @@ void GameManager::load() {
   bool valid = false;
   const double away = secondsSinceStoredMoment(valid);
   // The span may be negative when the device clock was set back; offline progress decides.
-  if (valid) PendingPieces::offline(away);
+  if (valid) OnAway(away);
   DateSaver::saveDate(eng::DeviceClock::localNow(), timeKey);
   save();
 }

@@ -30,6 +30,9 @@ class GameManager : public eng::Component {
   eng::Event<> OnSave;
   eng::Event<> OnClaim;
   eng::Event<> OnReset;
+  // The seconds since the stored moment, raised by load (first frame, every resume) when a moment
+  // is stored; offline progress listens. Negative when the device clock was set back.
+  eng::Event<double> OnAway;
 
   // Fires OnSave when it has listeners and `reset` is not set, and restarts the autosave count.
   void triggerOnSave();

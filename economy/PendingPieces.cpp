@@ -8,8 +8,10 @@ const bool kResetRegistered = (eng::Engine::addResetHook(&PendingPieces::clear),
 
 void PendingPieces::clear() {
   tutorialEnded = nullptr;
-  creditOffline = nullptr;
   isRounding = nullptr;
   simulatorIterating = nullptr;
+  televisionLeft = nullptr;
+  televisionSetLeft = nullptr;
+  televisionEnd = nullptr;
   skillBranchLevel = nullptr;
 }

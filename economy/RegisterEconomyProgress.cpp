@@ -2,6 +2,7 @@
 
 #include "economy/IncomeInfo.h"
 #include "economy/MultisShower.h"
+#include "economy/OfflineProgress.h"
 #include "economy/UnlockList.h"
 #include "economy/UnlockManager.h"
 #include "economy/UnlockObjectCodec.h"
@@ -25,6 +26,15 @@ void registerEconomyProgress(eng::Registry& registry) {
       .field("totalText", &IncomeInfo::totalText)
       .field("goodText", &IncomeInfo::goodText)
       .field("evilText", &IncomeInfo::evilText);
+  registry.add<OfflineProgress>("OfflineProgress")
+      .field("board", &OfflineProgress::board)
+      .field("time", &OfflineProgress::time)
+      .field("income", &OfflineProgress::income)
+      .field("tokens", &OfflineProgress::tokens)
+      .field("tokensPanel", &OfflineProgress::tokensPanel)
+      .field("tokenInfo", &OfflineProgress::tokenInfo)
+      .field("showTime", &OfflineProgress::showTime)
+      .method("buttonOK", &OfflineProgress::buttonOK);
   registry.add<MultisShower>("MultisShower")
       .field("anim", &MultisShower::anim)
       .field("revenueAnim", &MultisShower::revenueAnim)

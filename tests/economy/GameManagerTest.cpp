@@ -21,7 +21,6 @@ class GameManagerTest : public pgtest::EngineTest {
  protected:
   void SetUp() override {
     pgtest::EngineTest::SetUp();
-    PendingPieces::creditOffline = [this](double s) { offline.push_back(s); };
   }
   void TearDown() override {
     PendingPieces::clear();
@@ -31,6 +30,7 @@ class GameManagerTest : public pgtest::EngineTest {
   GameManager* makeManager() {
     GameManager* gm = engine->createObject("Manager")->addComponent<GameManager>();
     gm->OnSave.add([this] { saves.push_back(eng::Time::time()); });
+    gm->OnAway.add([this](double s) { offline.push_back(s); });
     return gm;
   }
   // Stores a last-save moment `secondsAgo` before the device's local now.

@@ -18,6 +18,7 @@
 #include "engine/data/Template.h"
 #include "engine/store/Prefs.h"
 #include "game/GameComponents.h"
+#include "tests/economy/SmallGrid.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -30,10 +31,6 @@ class UnlockManagerTest : public pgtest::EngineTest {
   void SetUp() override {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
-    auto node = nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "IncomeObject" } ] })");
-    income_ = std::make_shared<const eng::Template>("Prefab/test/Income", "income.json", node);
-    auto pres = nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "PrestigeObject" } ] })");
-    pres_ = std::make_shared<const eng::Template>("Prefab/test/Pres", "pres.json", pres);
     for (auto& list : rows)
       for (auto& r : list) r = {revenueAt(5000, 2)};
   }
@@ -41,15 +38,8 @@ class UnlockManagerTest : public pgtest::EngineTest {
   // The save cycle, wallet, buy amount and the grid (tables' fallbacks: income 666, cycle 1 s),
   // then the milestone manager with `rows` and `synergies`, as the scene orders them; one frame.
   void build() {
-    engine->createObject("Manager")->addComponent<GameManager>();
-    engine->createObject("Wallet")->addComponent<GameWallet>();
-    engine->createObject("BuyAmount")->addComponent<BuyAmount>();
-    eng::GameObject* gridObject = engine->createObject("Grid");
-    gridObject->setActive(false);
-    grid = gridObject->addComponent<ScrollObjectsManager>();
-    for (int i = 0; i < 3; ++i) grid->contents.emplace_back(engine->createObject("Content" + std::to_string(i)));
-    grid->rowTemplates = {income_, income_, pres_};
-    gridObject->setActive(true);
+    scene.build(*engine);
+    grid = scene.grid;
 
     eng::GameObject* m = engine->createObject("Milestones");
     m->setActive(false);
@@ -77,7 +67,7 @@ class UnlockManagerTest : public pgtest::EngineTest {
     eng::Prefs::SetInt(std::string(t ? "BAD" : "GOOD") + "incomeObject" + std::to_string(n), level);
   }
 
-  std::shared_ptr<const eng::Template> income_, pres_;
+  pgtest::SmallGrid scene;
   std::vector<UnlockObject> rows[2][10];
   std::vector<UnlockObject> synergies[2];
   ScrollObjectsManager* grid = nullptr;

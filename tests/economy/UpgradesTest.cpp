@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameComponents.h"
+#include "tests/economy/SmallGrid.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -47,12 +48,6 @@ class UpgradesTest : public pgtest::EngineTest {
   void SetUp() override {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
-    income_ = std::make_shared<const eng::Template>(
-        "Prefab/test/Income", "income.json",
-        nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "IncomeObject" } ] })"));
-    pres_ = std::make_shared<const eng::Template>(
-        "Prefab/test/Pres", "pres.json",
-        nlohmann::json::parse(R"({ "name": "Row", "rect": {}, "components": [ { "type": "PrestigeObject" } ] })"));
     upgradeRow_ = std::make_unique<eng::Template>("Prefab/test/Upgrade", "upgrade.json", nlohmann::json::parse(R"(
       { "name": "U", "rect": {}, "components": [ { "type": "UpgradeButton", "button": "buy", "storyText": "story" } ],
         "children": [ { "name": "buy", "rect": {}, "components": [ { "type": "Button" } ] },
@@ -62,15 +57,9 @@ class UpgradesTest : public pgtest::EngineTest {
   // The save cycle, wallet, buy amount, the grid (income 666 per level, 1 s cycles), the upgrade
   // list and its panel; then the first frame with `gold` on hand.
   void build(std::vector<UpgradeObject> list, float gold) {
-    gm = engine->createObject("Manager")->addComponent<GameManager>();
-    engine->createObject("Wallet")->addComponent<GameWallet>();
-    engine->createObject("BuyAmount")->addComponent<BuyAmount>();
-    eng::GameObject* gridObject = engine->createObject("Grid");
-    gridObject->setActive(false);
-    grid = gridObject->addComponent<ScrollObjectsManager>();
-    for (int i = 0; i < 3; ++i) grid->contents.emplace_back(engine->createObject("Content" + std::to_string(i)));
-    grid->rowTemplates = {income_, income_, pres_};
-    gridObject->setActive(true);
+    scene.build(*engine);
+    gm = scene.manager;
+    grid = scene.grid;
 
     eng::GameObject* u = engine->createObject("Upgrades");
     u->setActive(false);
@@ -96,7 +85,7 @@ class UpgradesTest : public pgtest::EngineTest {
     return out;
   }
 
-  std::shared_ptr<const eng::Template> income_, pres_;
+  pgtest::SmallGrid scene;
   std::unique_ptr<eng::Template> upgradeRow_;
   GameManager* gm = nullptr;
   ScrollObjectsManager* grid = nullptr;

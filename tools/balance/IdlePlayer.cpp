@@ -69,6 +69,8 @@ class Player {
       if (done()) break;
     }
     p_.played = now_;
+    p_.lifetimeGold = GameWallet::lifetimeGold.ToString3();
+    if (Character::Instance) p_.heroLevel = Character::Instance->level;
     if (now_ > 600 + 60) p_.tapsPerMinuteLate = static_cast<double>(lateTaps_) / ((now_ - 600) / 60);
     for (int n = 0; n < 10; ++n)
       if (goldReadySince_[n] >= 0 && prestigeReadyAt_[n] < 0) {
@@ -322,7 +324,8 @@ std::vector<std::string> pacingLines(const Pacing& p) {
   if (p.worstPrestigeRow >= 0) wait += " (evil row " + std::to_string(p.worstPrestigeRow) + ")";
   if (p.prestigeDeadEnd) wait += ", still waiting at the end";
   out.push_back(wait);
-  out.push_back("played: " + formatMoment(p.played));
+  out.push_back("played: " + formatMoment(p.played) + ", hero at job " + std::to_string(p.heroLevel + 1) +
+                ", gold earned " + (p.lifetimeGold.empty() ? "0" : p.lifetimeGold));
   return out;
 }
 

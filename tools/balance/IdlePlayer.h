@@ -35,6 +35,8 @@ struct Pacing {
   int worstPrestigeRow = -1;
   bool prestigeDeadEnd = false;  // some BAD row's gold was affordable but its prestige never came
   double played = 0;
+  int heroLevel = 0;             // at the end (0 = first job)
+  std::string lifetimeGold;      // gold earned in the run, at the end
   long purchases = 0;
   long taps = 0;
 };

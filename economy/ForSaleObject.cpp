@@ -9,7 +9,6 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "world/ProgresSetter.h"
+#include "world/Settings.h"
 #include "world/SoundsManager.h"
 #include "world/TextCenterer.h"
 
@@ -55,7 +55,7 @@ void ForSaleObject::Init() {
     manager_ = gm;
     claimId_ = gm->OnClaim.add([this] { onClaim(); });
   }
-  ocd = PendingPieces::rounding();
+  ocd = Settings::rounding();
 
   if (bussinesType == BussinesType::BAD) {
     isPres = true;
@@ -161,7 +161,7 @@ IdleFloat ForSaleObject::getRangeSum(int start, int count) const {
 void ForSaleObject::refreshPrice() { onBuyAmountChange(BuyAmount::curAmount, BuyAmount::getText()); }
 
 void ForSaleObject::onBuyAmountChange(BuyType bt, const std::string&) {
-  ocd = PendingPieces::rounding();
+  ocd = Settings::rounding();
   setPrizes(bt);
   refreshInfo();
 }

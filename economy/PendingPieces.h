@@ -16,7 +16,6 @@ class ForSaleObject;
 
 struct PendingPieces {
   static inline std::function<bool()> tutorialEnded;       // TutorialManager.isEnd; unset: not ended
-  static inline std::function<bool()> isRounding;          // Settings.Instance.isRounding; unset: off
   static inline std::function<bool()> simulatorIterating;  // GameVisualisation.iterate; unset: false
   static inline std::function<int(int)> skillBranchLevel;   // GeneticImprovements.applied[b]; unset: 0
   // DogTvControler: the television buff's seconds left (timer), setting them, and endTime()
@@ -29,7 +28,6 @@ struct PendingPieces {
   // For what waits on the tutorial's end: a game without a tutorial has none to wait for.
   static bool tutorialOverOrAbsent() { return !tutorialEnded || tutorialEnded(); }
   static float tvLeft() { return televisionLeft ? televisionLeft() : 0.0f; }
-  static bool rounding() { return isRounding && isRounding(); }
   static bool simulating() { return simulatorIterating && simulatorIterating(); }
   static int skillLevel(int branch) { return skillBranchLevel ? skillBranchLevel(branch) : 0; }
 

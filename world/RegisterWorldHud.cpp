@@ -17,12 +17,14 @@
 #include "world/ColorChanger.h"
 #include "world/DiamondIndicator.h"
 #include "world/EpicActiveSetter.h"
+#include "world/ExitPanel.h"
 #include "world/ExploderItem.h"
 #include "world/Fader.h"
 #include "world/MusicManager.h"
 #include "world/MyToggleAnim.h"
 #include "world/PanelMover.h"
 #include "world/ProgresSetter.h"
+#include "world/Settings.h"
 #include "world/SoundsManager.h"
 #include "world/TextCenterer.h"
 #include "world/TextWidthMover.h"
@@ -112,6 +114,44 @@ void registerWorldHud(eng::Registry& registry) {
       .field("toggle", &MyToggleAnim::toggle)
       .method("onValueChange", &MyToggleAnim::onValueChange)
       .method("close", &MyToggleAnim::close);
+
+  registry.add<Settings>("Settings")
+      .field("popup", &Settings::popup)
+      .field("howPanel", &Settings::howPanel)
+      .field("musicTextures", &Settings::musicTextures)
+      .field("soundTextures", &Settings::soundTextures)
+      .field("musicText", &Settings::musicText)
+      .field("soundText", &Settings::soundText)
+      .field("roundingText", &Settings::roundingText)
+      .field("activeColor", &Settings::activeColor)
+      .field("disableColor", &Settings::disableColor)
+      .field("facebookBonus", &Settings::facebookBonus)
+      .field("facebookBonusD", &Settings::facebookBonusD)
+      .field("tweeterBonus", &Settings::tweeterBonus)
+      .field("tweeterBonusD", &Settings::tweeterBonusD)
+      .field("ButtonAbout", &Settings::ButtonAbout)
+      .field("facebookUrl", &Settings::facebookUrl)
+      .field("tweeterUrl", &Settings::tweeterUrl)
+      .field("dForFallow", &Settings::dForFallow)
+      .method("onSound", &Settings::onSound)
+      .method("onMusic", &Settings::onMusic)
+      .method("onRounding", &Settings::onRounding)
+      .method("onFacebook", &Settings::onFacebook)
+      .method("onTwitter", &Settings::onTwitter)
+      .method("popupON", &Settings::popupON)
+      .method("popupOFF", &Settings::popupOFF)
+      .method("showHow", &Settings::showHow)
+      .method("hideHow", &Settings::hideHow)
+      .method("onExit", &Settings::onExit)
+      .method("onPrivacy", &Settings::onPrivacy)
+      .method("onRate", &Settings::onRate)
+      .method("onCredits", &Settings::onCredits)
+      .method("onPatreon", &Settings::onPatreon);
+
+  registry.add<ExitPanel>("ExitPanel")
+      .field("panel", &ExitPanel::panel)
+      .method("OnNo", &ExitPanel::OnNo)
+      .method("OnYes", &ExitPanel::OnYes);
 
   registry.add<Fader>("Fader")
       .field("plane", &Fader::plane)

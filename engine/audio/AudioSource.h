@@ -30,6 +30,8 @@ class AudioSource : public Component {
   // True while the main clip plays (until its length has passed, or until stopped when looping)
   // or while a one-shot plays.
   bool isPlaying() const;
+  // The source × listener volume last pushed to the mixer (-1 before the first push).
+  float mixerVolume() const { return appliedVolume_; }
   // Seconds into the main clip; 0 when not playing.
   float time() const;
 

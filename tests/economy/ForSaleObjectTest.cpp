@@ -9,7 +9,6 @@
 #include "economy/DownPanelControler.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
-#include "economy/PendingPieces.h"
 #include "economy/RegisterEconomyCore.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "tests/economy/SmallTables.h"
 #include "tests/support/EngineFixture.h"
+#include "world/Settings.h"
 #include "world/SoundsManager.h"
 #include "world/TextCenterer.h"
 
@@ -32,7 +32,7 @@ class ForSaleObjectTest : public pgtest::EngineTest {
     engine->createObject("Wallet")->addComponent<GameWallet>();
     engine->createObject("BuyAmount")->addComponent<BuyAmount>();
     tables = pgtest::SmallTables::build(*engine);
-    PendingPieces::isRounding = [this] { return rounding; };
+    settings = engine->createObject("Settings")->addComponent<Settings>();
   }
 
   eng::Text* textChild(eng::GameObject* parent, const char* name) {
@@ -85,7 +85,7 @@ class ForSaleObjectTest : public pgtest::EngineTest {
   pgtest::SmallTables tables;
   float startPrice = 4;
   float multiplier = 1.07f;
-  bool rounding = false;
+  Settings* settings = nullptr;  // its rounding switch is what the rows read
   std::vector<std::pair<int, int>> buys;
   std::vector<int> bought;  // levels after each paid purchase
 };
@@ -134,7 +134,7 @@ TEST_F(ForSaleObjectTest, BuyAmountsWithAndWithoutRounding) {
       {BussinesType::GOOD, 11000, BuyType::ONE, false, 0},
   };
   for (const auto& c : cases) {
-    rounding = c.rounding;
+    settings->isRounding = c.rounding;
     BuyAmount::curAmount = c.amount;
     ForSaleObject* row = makeRow(c.type, 0, c.level);
     SCOPED_TRACE(testing::Message() << "level " << c.level << " amount " << static_cast<int>(c.amount));
@@ -155,7 +155,7 @@ TEST_F(ForSaleObjectTest, ChangingTheAmountRepricesEveryRow) {
   EXPECT_EQ(a->LevelsToBuy, 10);
   EXPECT_EQ(b->LevelsToBuy, 10);
   EXPECT_EQ(a->buyText->text, "+10");
-  rounding = true;
+  settings->isRounding = true;
   a->refreshPrice();
   EXPECT_EQ(a->LevelsToBuy, 5);
 }
@@ -179,7 +179,7 @@ TEST_F(MaxTest, MaxFollowsTheGoldWithAndWithoutRounding) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " rounding " << c.rounding);
-    rounding = c.rounding;
+    settings->isRounding = c.rounding;
     BuyAmount::curAmount = BuyType::MAX;
     ForSaleObject* row = makeRow(BussinesType::GOOD, 0, c.level);
     setGold(goldFor(row, c.level, c.affordable));

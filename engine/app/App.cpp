@@ -195,7 +195,7 @@ void App::tick(float delta) {
     waitSeconds_ -= delta;
     if (waitSeconds_ < 1e-6) waitSeconds_ = 0;  // sixty 1/60 s frames make one second
   }
-  if (waitScene_) waitSceneLeft_ -= delta;
+  if (waitUntil_) waitUntilLeft_ -= delta;
 }
 
 bool App::scriptFailed(const ScriptCommand& c, const std::string& why) {
@@ -211,16 +211,28 @@ bool App::dumpScene(const std::string& file) {
   return false;
 }
 
+bool App::waitOver(const ScriptCommand& c) const {
+  if (c.kind == ScriptCommand::Kind::WaitScene) return engine_->activeScene().name == c.text;
+  // An object on its way out counts as gone: a closed dialog is destroyed at the end of a frame.
+  const GameObject* target = engine_->find(c.text);
+  const bool shown = target && target->activeInHierarchy() && !target->destroyRequested();
+  return shown == (c.kind == ScriptCommand::Kind::WaitFor);
+}
+
 bool App::stepScript() {
   if (waitFrames_ > 0 || waitSeconds_ > 0) return true;
-  if (waitScene_) {
-    if (engine_->activeScene().name != waitScene_->text) {
-      if (waitSceneLeft_ > 1e-6) return true;
-      return scriptFailed(*waitScene_, "scene \"" + waitScene_->text + "\" was not active after " +
-                                           secondsText(waitScene_->seconds) + " s (the active scene is \"" +
-                                           engine_->activeScene().name + "\")");
+  if (waitUntil_) {
+    if (!waitOver(*waitUntil_)) {
+      if (waitUntilLeft_ > 1e-6) return true;
+      const ScriptCommand& w = *waitUntil_;
+      const std::string after = " after " + secondsText(w.seconds) + " s";
+      if (w.kind == ScriptCommand::Kind::WaitScene)
+        return scriptFailed(w, "scene \"" + w.text + "\" was not active" + after + " (the active scene is \"" +
+                                   engine_->activeScene().name + "\")");
+      return scriptFailed(w, "object \"" + w.text + "\" was " +
+                                 (w.kind == ScriptCommand::Kind::WaitFor ? "not active" : "still active") + after);
     }
-    waitScene_.reset();
+    waitUntil_.reset();
   }
   while (next_ < script_.size()) {
     const ScriptCommand& c = script_[next_++];
@@ -263,9 +275,11 @@ bool App::stepScript() {
         }
         break;
       case ScriptCommand::Kind::WaitScene:
-        if (engine_->activeScene().name == c.text) break;
-        waitScene_ = c;
-        waitSceneLeft_ = c.seconds;
+      case ScriptCommand::Kind::WaitFor:
+      case ScriptCommand::Kind::WaitGone:
+        if (waitOver(c)) break;
+        waitUntil_ = c;
+        waitUntilLeft_ = c.seconds;
         return true;
       case ScriptCommand::Kind::Dump:
         if (!dumpScene(c.text)) failed_ = true;

@@ -51,6 +51,7 @@ class App {
   void loop();
   // Runs script commands until one must wait; false once the run should end.
   bool stepScript();
+  bool waitOver(const ScriptCommand& c) const;  // a wait-scene, wait-for or wait-gone is met
   void tick(float delta);
   void warnMissing(const char* hook);
   bool takeScreenshot(const std::string& file);
@@ -65,8 +66,8 @@ class App {
   std::size_t next_ = 0;
   int waitFrames_ = 0;
   double waitSeconds_ = 0;
-  std::optional<ScriptCommand> waitScene_;  // a wait-scene in progress
-  double waitSceneLeft_ = 0;                // its time left
+  std::optional<ScriptCommand> waitUntil_;  // a wait-scene, wait-for or wait-gone in progress
+  double waitUntilLeft_ = 0;                // its time left
   bool scriptQuit_ = false;
   bool failed_ = false;
   long framesRun_ = 0;

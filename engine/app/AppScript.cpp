@@ -133,6 +133,12 @@ bool AppScript::parse(std::string_view text, std::vector<ScriptCommand>& out, st
         return fail("wait-scene needs a scene name and may take a time-out in seconds (more than 0)");
       c.kind = ScriptCommand::Kind::WaitScene;
       c.text = std::string(args[0]);
+    } else if (name == "wait-for" || name == "wait-gone") {
+      c.seconds = kWaitSceneTimeout;
+      if (args.empty() || args.size() > 2 || (args.size() == 2 && (!parseNumber(args[1], c.seconds) || c.seconds <= 0)))
+        return fail(std::string(name) + " needs an object path and may take a time-out in seconds (more than 0)");
+      c.kind = name == "wait-for" ? ScriptCommand::Kind::WaitFor : ScriptCommand::Kind::WaitGone;
+      c.text = std::string(args[0]);
     } else if (name == "dump") {
       if (args.size() != 1) return fail("dump needs one file");
       c.kind = ScriptCommand::Kind::Dump;

@@ -13,6 +13,8 @@
 //   type TEXT         type into the focused input field (fails when none has the focus)
 //   wait-scene NAME [SECONDS]  run frames until NAME is the active scene; fails after the
 //                     time-out (10 s of frame time unless given)
+//   wait-for PATH [SECONDS]   run frames until the object at PATH exists and is active
+//   wait-gone PATH [SECONDS]  run frames until no active object is at PATH (same time-out)
 //   expect PATH       fails unless the object at PATH exists and is active
 //   dump FILE         write the scene's objects as JSON (path, active, component classes)
 // Screen points are pixels from the lower-left corner. A failing command ends the run with

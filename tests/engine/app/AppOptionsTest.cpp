@@ -100,12 +100,14 @@ TEST(AppScript, ParsesTheCommandsThatPlayTheGame) {
       "wait-scene Usa\n"
       "wait-scene Launcher 2.5\n"
       "expect Canvas/Top Bar/Gold\n"
-      "dump scene.json\n";
+      "dump scene.json\n"
+      "wait-for UIRoot/DialogLayer/LoginPage 600\n"
+      "wait-gone UIRoot/DialogLayer/LoginPage\n";
   std::vector<eng::ScriptCommand> cmds;
   std::string error;
   ASSERT_TRUE(eng::AppScript::parse(text, cmds, error)) << error;
   using K = eng::ScriptCommand::Kind;
-  ASSERT_EQ(cmds.size(), 6u);
+  ASSERT_EQ(cmds.size(), 8u);
   EXPECT_EQ(cmds[0].kind, K::Drag);
   EXPECT_FLOAT_EQ(cmds[0].x, 100);
   EXPECT_FLOAT_EQ(cmds[0].y, 800);
@@ -123,6 +125,11 @@ TEST(AppScript, ParsesTheCommandsThatPlayTheGame) {
   EXPECT_EQ(cmds[4].text, "Canvas/Top Bar/Gold");
   EXPECT_EQ(cmds[5].kind, K::Dump);
   EXPECT_EQ(cmds[5].text, "scene.json");
+  EXPECT_EQ(cmds[6].kind, K::WaitFor);
+  EXPECT_EQ(cmds[6].text, "UIRoot/DialogLayer/LoginPage");
+  EXPECT_DOUBLE_EQ(cmds[6].seconds, 600);
+  EXPECT_EQ(cmds[7].kind, K::WaitGone);
+  EXPECT_DOUBLE_EQ(cmds[7].seconds, eng::AppScript::kWaitSceneTimeout);
 }
 
 TEST(AppScript, BadLineNamesItsNumber) {
@@ -154,6 +161,8 @@ TEST(AppScript, BadLineNamesItsNumber) {
       {"wait-scene", "line 1: wait-scene needs a scene name and may take a time-out in seconds (more than 0)"},
       {"wait-scene Usa 0", "line 1: wait-scene needs a scene name and may take a time-out in seconds (more than 0)"},
       {"wait-scene Usa soon", "line 1: wait-scene needs a scene name and may take a time-out in seconds (more than 0)"},
+      {"wait-for", "line 1: wait-for needs an object path and may take a time-out in seconds (more than 0)"},
+      {"wait-gone A/B -1", "line 1: wait-gone needs an object path and may take a time-out in seconds (more than 0)"},
       {"dump", "line 1: dump needs one file"},
   };
   for (const auto& c : cases) {

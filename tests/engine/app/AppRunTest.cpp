@@ -189,6 +189,10 @@ TEST_F(AppRun, FailuresGiveExitCodesAndClearLines) {
        "Script line 1: expected object \"Root/Off\" is inactive"},
       {"wait-scene that times out", "", "wait-scene Other 0.5\nframes 50\n", false, eng::App::kFailed,
        "Script line 1: scene \"Other\" was not active after 0.5 s (the active scene is \"Tiny\")"},
+      {"wait-for that times out", "", "wait-for Nope 0.5\nframes 50\n", false, eng::App::kFailed,
+       "Script line 1: object \"Nope\" was not active after 0.5 s"},
+      {"wait-gone that times out", "", "wait-gone Root 0.5\nframes 50\n", false, eng::App::kFailed,
+       "Script line 1: object \"Root\" was still active after 0.5 s"},
       {"type without a focused field", "", "type abc\nframes 50\n", false, eng::App::kFailed,
        "Script line 1: no input field has the focus to type \"abc\" into"},
       {"screenshot without a renderer", "", "screenshot x.png\n", false, eng::App::kFailed,
@@ -237,6 +241,17 @@ const nlohmann::json* entry(const nlohmann::json& dump, const std::string& path)
   for (const auto& e : dump)
     if (e.value("path", "") == path) return &e;
   return nullptr;
+}
+
+TEST_F(AppRun, WaitForAndWaitGoneRunFramesUntilTheObjectShowsOrGoes) {
+  eng::AppOptions o = headless(std::nullopt, "wait-gone Root/Off\n"  // inactive: no frame runs
+                                             "wait-for OtherRoot 5\n"
+                                             "wait-gone Root\n");  // left with its scene
+  o.scene = "Play";
+  eng::App app(o, {});
+  ASSERT_EQ(app.run(), eng::App::kOk);
+  // "Other" is loaded at the end of the tenth frame; both waits end there.
+  EXPECT_EQ(app.framesRun(), 10);
 }
 
 TEST_F(AppRun, ScriptsDragTypeWaitForScenesExpectAndDump) {

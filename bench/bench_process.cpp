@@ -1,7 +1,8 @@
 // The game program timed as a whole, start to exit (wall time, and the processor time the game
 // used as counter cpu_ms), each run on a fresh data folder:
 //   --help (the floor: process start, libraries loaded, nothing run), against
-//   --headless --frames 1 (start-up, the first scene's load and first frame, exit), and
+//   --headless --frames 1 (start-up, the first scene's load and first frame, exit), the same for a
+//   returning player (past the intro comic and the privacy notice: the launcher opens the game), and
 //   --headless --frames 3600 (one minute of game time) as tests and balancing runs play it,
 //   against the same with --draw-every-frame (every frame drawn, as headless runs once did).
 #include <benchmark/benchmark.h>
@@ -19,15 +20,25 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/SettingsStore.h"
+
 extern char** environ;
 
 namespace {
 
 // Runs the game with these arguments and a fresh --data-dir; false when it did not exit with 0.
 // Adds the child's processor time (user and system) to `cpuSeconds`.
-bool runGame(std::vector<std::string> args, double& cpuSeconds) {
+bool runGame(std::vector<std::string> args, double& cpuSeconds, bool returning = false) {
   std::random_device rd;
   const auto dir = std::filesystem::temp_directory_path() / ("pg-bench-run-" + std::to_string(rd()));
+  if (returning) {
+    std::filesystem::create_directories(dir);
+    eng::SettingsStore store;
+    if (!store.open(dir / "settings.db")) return false;
+    store.setInt("isComicWasDisplay", 1);
+    store.setInt("isPrivacyPolicyAccepted", 1);
+    if (!store.save()) return false;
+  }
   args.insert(args.begin(), PG_GAME_BINARY);
   args.push_back("--data-dir");
   args.push_back(dir.string());
@@ -51,12 +62,12 @@ bool runGame(std::vector<std::string> args, double& cpuSeconds) {
   return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
+void timeRuns(benchmark::State& state, const std::vector<std::string>& args, bool returning = false) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   double cpu = 0;
   for (auto _ : state)
-    if (!runGame(args, cpu)) {
+    if (!runGame(args, cpu, returning)) {
       state.SkipWithError("the game did not exit cleanly");
       break;
     }
@@ -67,6 +78,7 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args) {
 
 void BM_Process_Help(benchmark::State& s) { timeRuns(s, {"--help"}); }
 void BM_Process_HeadlessFrames1(benchmark::State& s) { timeRuns(s, {"--headless", "--frames", "1"}); }
+void BM_Process_ReturningPlayerFrames1(benchmark::State& s) { timeRuns(s, {"--headless", "--frames", "1"}, true); }
 void BM_Process_HeadlessFrames3600(benchmark::State& s) { timeRuns(s, {"--headless", "--frames", "3600"}); }
 void BM_Process_HeadlessFrames3600DrawnEveryFrame(benchmark::State& s) {
   timeRuns(s, {"--headless", "--frames", "3600", "--draw-every-frame"});
@@ -74,6 +86,7 @@ void BM_Process_HeadlessFrames3600DrawnEveryFrame(benchmark::State& s) {
 
 BENCHMARK(BM_Process_Help)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_Process_HeadlessFrames1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(3);
+BENCHMARK(BM_Process_ReturningPlayerFrames1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_Process_HeadlessFrames3600)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Process_HeadlessFrames3600DrawnEveryFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -226,6 +226,7 @@ void Input::reset() {
   for (int i = 0; i < kKeys; ++i) keyHeld_[i] = keyDown_[i] = keyUp_[i] = false;
   text_.clear();
   scroll_ = {};
+  acceleration_ = {0, 0, -1};
 }
 
 }  // namespace eng

@@ -32,8 +32,8 @@ class Input {
   static Vec2 mouseScrollDelta() { return scroll_; }
   // Text typed this frame (UTF-8), for text fields.
   static const std::string& inputString() { return text_; }
-  // The accelerometer stand-in: a device lying level, face up.
-  static Vec3 acceleration() { return {0, 0, -1}; }
+  // The accelerometer stand-in (in g): a device lying level, face up, unless a test tilts it.
+  static Vec3 acceleration() { return acceleration_; }
 
   // --- scripts and tests ---
   // Press at (x, y) on the next frame, release on the one after.
@@ -46,6 +46,8 @@ class Input {
   static void injectKey(KeyCode key);
   static void injectText(std::string_view utf8);
   static void injectScroll(float dx, float dy);
+  // The reading acceleration() gives from now on (until reset, which lays the device level).
+  static void injectAcceleration(Vec3 g) { acceleration_ = g; }
   // No queued events left (an injected tap has been fully delivered).
   static bool idle() { return queue_.empty(); }
 
@@ -70,6 +72,7 @@ class Input {
 
   static inline std::deque<Pending> queue_;
   static inline Vec2 mouse_{};
+  static inline Vec3 acceleration_{0, 0, -1};
   static inline Vec2 framePrevMouse_{};
   static inline bool held_[kButtons] = {};
   static inline bool down_[kButtons] = {};

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the intro comic's components and the privacy notice.
+// Registers the intro comic's components, the privacy notice, the orientation followers and the
+// screen fitting.
 namespace eng {
 class Registry;
 }

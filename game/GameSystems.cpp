@@ -24,6 +24,7 @@
 #include "game/GameComponents.h"
 #include "game/GameStart.h"
 #include "game/SdkBinding.h"
+#include "payment/Currency.h"
 
 eng::AppHooks makeGameHooks() {
   eng::AppHooks hooks;
@@ -32,6 +33,7 @@ eng::AppHooks makeGameHooks() {
   hooks.setup = [](eng::Engine& engine) {
     registerGameComponents();
     SdkBinding::Install();
+    currency::Currency::InstallMoneyFormatter();  // money texts in the player's currency
     eng::HttpClient::install(engine);
     eng::InputSystem::install(engine);
     eng::UiSystem::install(engine);

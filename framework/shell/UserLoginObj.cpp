@@ -8,11 +8,13 @@
 
 #include <filesystem>
 #include "framework/core/SPlayer.h"
+#include "framework/util/Util.h"
 
 void UserLoginObj::awake() {
   if (!s_instance) {
     s_instance = this;
     eng::DontDestroyOnLoad(gameObject());
+    Util::GameName = gameConfig.GameName;  // prefix of the shop cache and rating-mark keys
     // A back-end of this machine signs with its own CA.
     if (!gameConfig.caFile.empty()) {
       // As given (a command-line path from the working folder), else beside the build settings.

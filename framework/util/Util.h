@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "framework/util/ShopItemCfg.h"
 
 class Util {
  public:
@@ -248,9 +251,48 @@ class Util {
   static void Reset();
 
   // ---------------------------------------------------------------------------------------------
-  // Cached shop configuration and guide flags: their declarations go in this section; their
-  // definitions live in a source file of their own beside Util.cpp.
+  // Cached shop configuration and guide flags (defined in ShopConfigCache.cpp). Every key begins
+  // with GameName, the start-up component's build setting, which the shell hands down here.
   // ---------------------------------------------------------------------------------------------
+
+  static inline std::string GameName;
+  static constexpr int MaxChunkSize = 1000;  // largest part of a stored long text, in characters
+  // The parsed rows by ProductId; null until ShopItemInit.
+  static inline std::unique_ptr<std::map<std::int32_t, ::ShopItemCfg::Row>> ShopItemCfg;
+  static inline bool ShopConfigInit = false;
+  static inline bool LevelGuideOpen = false;
+  static inline bool GameDurationOpen = false;
+  static inline std::optional<::LevelGuideConfigData> LevelGuideConfigData;
+  static inline std::optional<::GameDurationGuideConfigData> GameDurationGuideConfigData;
+
+  static int GetLocalShopConfigVersion();  // -1 when none
+  static void SaveLocalShopConfigVersion(int version);  // no flush
+  // Stores the text in parts; the old parts go first. Flushes.
+  static void SaveLocalShopConfig(const std::optional<std::string>& value);
+  // The parts, then the version, written in one save: a crash never leaves a version whose
+  // parts are missing (which would make the back-end believe the device is up to date).
+  static void CacheShopConfig(int version, const std::string& value);
+  // Null when nothing was ever stored, "" when an empty text was.
+  static std::optional<std::string> GetLocalShopConfig();
+  static void DeleteLongString(std::string_view key);
+  // Parses the stored text into ShopItemCfg. A text that does not read, or a row whose ProductId
+  // repeats, is logged; the map then holds the rows that read (none for an unreadable text).
+  // False when the text did not read.
+  static bool ShopItemInit();
+  // Built once per process on first request, in ProductId order, and never rebuilt.
+  static const std::vector<GeneralProductItemData>& GetShopItemData();
+
+  static void UpdateLevelJumpToClose();
+  static void UpdateGameDurationJumpToClose();
+  static void UpdateLevelFirstGuide();
+  static void UpdateGameDurationFirstGuide();
+  // True while the mark is not set.
+  static bool GetLevelJumpToClose();
+  static bool GetGameDurationJumpToClose();
+  static bool GetLevelFirstGuide();
+  static bool GetGameDurationFirstGuide();
+  // Engine reset between tests: the shop fields back to their start values.
+  static void ResetShopConfig();
 
  private:
   template <class T> struct IsOptional : std::false_type {};

@@ -8,7 +8,6 @@
 #include "account/NetLoadingDialog.h"
 #include "account/SGameDataManager.h"
 #include "account/ToProtocol.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/data/Registry.h"
 #include "framework/shell/UserLoginObj.h"
 #include "framework/ui/SDialogManager.h"
@@ -24,10 +23,8 @@ void registerAccountComponents(eng::Registry& registry) {
   if (connected) return;
   connected = true;
   UserLoginObj::configCheckStarted.add([] {
+    // The payment layer's shop configuration reply closes it (also when the request fails).
     SDialogManager::instance().OpenDialog<NetLoadingDialog>();
-    // The shop configuration request that this dialog waits for is not part of this build yet,
-    // so the check ends at once and the dialog closes on the next frame.
-    eng::MainThreadQueue::post([] { SDialogManager::instance().CloseDialog<NetLoadingDialog>(); });
   });
   UserLoginObj::silentLoginRequested.add([](std::function<void(bool)> done) {
     // A refused host is reported at start, once, and gets no request: the game plays offline.

@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "account/RegisterAccount.h"
+#include "payment/RegisterPayment.h"
 #include "economy/RegisterEconomyCore.h"
 #include "economy/RegisterEconomyHero.h"
 #include "economy/RegisterEconomyProgress.h"
@@ -38,6 +39,7 @@ void registerGameComponents() {
   registerEconomyProgress(registry);
   registerWorldHud(registry);
   registerAccountComponents(registry);
+  registerPaymentComponents(registry);  // after the account's: its loading dialog opens first
   registerWorldHelpers(registry);
   registerEconomyHero(registry);
   registerWorldTown(registry);

@@ -49,6 +49,11 @@ SPlayer::SPlayer()
                    "https://www.amazon.com",    "https://www.wikipedia.org", "https://www.cloudflare.com",
                    "https://www.github.com",    "https://www.bing.com"} {}
 
+eng::Event<>& SPlayer::initialised() {
+  static eng::Event<> s_event;
+  return s_event;
+}
+
 void SPlayer::CheckInit() {
   if (_isInit) return;
   _isInit = true;
@@ -76,8 +81,8 @@ void SPlayer::CheckInit() {
     if (SPlayer* self = ref.get()) self->RequestServerTime();
   });
 
-  // SManager<WebPayManager>::instance() will be read here, creating the web-payment manager.
-  // SManager<SGameDataManager>::instance() will be read here, creating the diamond-balance manager.
+  // The payment layer creates the web-payment and diamond-balance managers.
+  initialised().raise();
 
   clock.SendGetTimeRequest();
 }
@@ -175,8 +180,7 @@ void SPlayer::Listener::OnIAPInitFinish(const void* objKey, Action callback) {
 }
 
 void SPlayer::Listener::OnGetShopConfigFinish(const void* objKey, Action callback) {
-  // The cached shop configuration reports that it is built through the hook.
-  if (hooks().shopConfigInit && hooks().shopConfigInit()) {
+  if (Util::ShopConfigInit || (hooks().shopConfigInit && hooks().shopConfigInit())) {
     callback();
     return;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 // The persistent player object: holds the global timer and the player event list, runs the
 // framework's one-time start-up, drives the timer, the game clock and the settings store each
 // frame, reacts to resume and quit, and is the game clock's time source.
@@ -37,6 +38,8 @@ class SPlayer : public SManager<SPlayer> {
     std::function<bool()> shopConfigInit;             // the cached shop configuration is built
   };
   static Hooks& hooks();
+  // Raised once, inside the one-time start-up: the layers above create their managers here.
+  static eng::Event<>& initialised();
 
   static STimer& timer();
   static Listener& listener();

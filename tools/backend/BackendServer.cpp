@@ -66,6 +66,7 @@ bool BackendServer::start(const Options& options, std::string& error) {
   }
   crypto_ = std::make_unique<BackendCrypto>(std::move(keys), pem);
   if (!store_.open(options.dataDir / "backend.db", error)) return false;
+  if (!payments_.open(options.dataDir / "payments.db", error)) return false;
   if (!BackendCerts::Ensure(options.dataDir, certs_, error)) return false;
   server_ = std::make_unique<httplib::SSLServer>(certs_.certFile.c_str(), certs_.keyFile.c_str());
   if (!server_->is_valid()) {
@@ -75,6 +76,7 @@ bool BackendServer::start(const Options& options, std::string& error) {
   // One request per connection, so stopping never waits for an idle keep-alive.
   server_->set_keep_alive_max_count(1);
   routes();
+  paymentRoutes();
   if (options.port > 0) {
     if (!server_->bind_to_port("127.0.0.1", options.port)) {
       error = "cannot listen on 127.0.0.1:" + std::to_string(options.port);

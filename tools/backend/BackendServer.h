@@ -14,6 +14,7 @@
 #include "tools/backend/BackendCerts.h"
 #include "tools/backend/BackendCrypto.h"
 #include "tools/backend/BackendStore.h"
+#include "tools/backend/PaymentStore.h"
 
 namespace httplib {
 class SSLServer;
@@ -58,6 +59,7 @@ class BackendServer {
   std::string url() const { return "https://127.0.0.1:" + std::to_string(port_); }
   const std::filesystem::path& caFile() const { return certs_.caFile; }
   BackendStore& store() { return store_; }
+  PaymentStore& payments() { return payments_; }
 
   BackendSwitches switches;
   // Where the server's log lines go (stderr by default); set before start.
@@ -65,6 +67,7 @@ class BackendServer {
 
  private:
   void routes();
+  void paymentRoutes();  // BackendPayment.cpp
   void plain(const std::string& path, std::function<void(const nlohmann::json& request, httplib::Response&)> handler);
   void form(const std::string& path, std::function<void(const nlohmann::json& request, httplib::Response&)> handler);
   // Sends {code, message, data}; applies the switches.
@@ -76,6 +79,7 @@ class BackendServer {
   std::unique_ptr<httplib::SSLServer> server_;
   std::unique_ptr<BackendCrypto> crypto_;
   BackendStore store_;
+  PaymentStore payments_;
   BackendCerts certs_;
   std::thread thread_;
   int port_ = 0;

@@ -1,0 +1,238 @@
+#include "payment/WebPayManager.h"
+
+#include <cmath>
+
+#include "account/ApiHost.h"
+#include "account/NetLoadingDialog.h"
+#include "engine/core/Engine.h"
+#include "engine/net/HttpClient.h"
+#include "framework/core/SPlayer.h"
+#include "framework/loading/LoadUtil.h"
+#include "framework/shell/UserLoginObj.h"
+#include "framework/ui/SDialogManager.h"
+#include "framework/util/Util.h"
+#include "sdk/bridge/Sdk.h"
+#include "sdk/bridge/SdkConst.h"
+
+namespace {
+std::optional<ParamConfigs>& paramConfig() {
+  static std::optional<ParamConfigs> s_config;
+  return s_config;
+}
+[[maybe_unused]] const bool g_resetRegistered = [] {
+  eng::Engine::addResetHook([] { WebPayManager::ResetStatics(); });
+  return true;
+}();
+
+// Half to even at two decimals, as the shop's price texts round.
+double round2(double v) {
+  const double scaled = v * 100;
+  double r = std::nearbyint(scaled);  // default rounding mode: to nearest, ties to even
+  if (std::fabs(scaled - r) > 0.5 - 1e-9 && std::fabs(scaled - r) < 0.5 + 1e-9) r = 2 * std::round(scaled / 2);
+  return r / 100;
+}
+}  // namespace
+
+WebPayManager::ShopGoodItem::ShopGoodItem(std::int32_t type_, std::int32_t id_, std::int32_t count, double price_,
+                                          std::string iconName_, std::string iconUrl_, std::int32_t itemType_)
+    : type(type_), id(id_), rewardCount(count), iconName(std::move(iconName_)), iconUrl(std::move(iconUrl_)),
+      price(ToCurrencyWithUSD(price_)), itemType(itemType_), currency(CurrencyCode()) {}
+
+WebPayManager::WebPayManager() {
+  const std::string reward = Reward_URL();
+  const std::string get = Get_URL();
+  _urls = {{PayNetType::RewardList, reward + "list"},
+           {PayNetType::Claim, reward + "claim"},
+           {PayNetType::List_History, reward + "list_history"},
+           {PayNetType::Get, get + "get"},
+           {PayNetType::Set, get + "set"}};
+}
+
+void WebPayManager::ResetStatics() { paramConfig().reset(); }
+
+const ParamConfigs* WebPayManager::GetParamConfigs() {
+  auto& config = paramConfig();
+  if (!config) {
+    const std::string text = Sdk::GetString(SdkConst::JSON_NAME, 0, "");
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_discarded() && j.is_object()) {
+      try {
+        config = j.get<ParamConfigs>();
+      } catch (const nlohmann::json::exception& e) {
+        eng::Log::error(std::string("WebPayManager: the payment configuration does not read: ") + e.what());
+      }
+    }
+  }
+  return config ? &*config : nullptr;
+}
+
+bool WebPayManager::IsReleasePay() const {
+  const ParamConfigs* c = GetParamConfigs();
+  return c && c->is_syn_release == 1;
+}
+bool WebPayManager::IsRUS() {
+  const ParamConfigs* c = GetParamConfigs();
+  return c && c->h5_currency == "RUS";
+}
+std::string WebPayManager::CurrencySymbol() { return IsRUS() ? "₽" : "$"; }
+std::string WebPayManager::CurrencyCode() { return IsRUS() ? "RUB" : "USD"; }
+double WebPayManager::ToCurrencyWithUSD(double usd) {
+  if (!IsRUS()) return usd;
+  return std::floor((usd * 10000 + 0.001) * 0.01);
+}
+std::string WebPayManager::Refund_url() {
+  const ParamConfigs* c = GetParamConfigs();
+  return c ? c->refund_url : "";
+}
+
+// --- goods ---------------------------------------------------------------------------------------
+
+const std::vector<WebPayManager::ShopGoodItem>& WebPayManager::goodItems() {
+  if (!_goods) {
+    if (!Util::ShopItemCfg) Util::ShopItemInit();
+    _goods = std::make_unique<std::vector<ShopGoodItem>>();
+    for (const auto& [id, row] : *Util::ShopItemCfg)
+      _goods->emplace_back(0, row.ProductId, row.propCount, round2(row.Price), row.ItemImageName,
+                           LoadUtil::IconPath(row.ItemImageName).value_or(""), row.itemType);
+  }
+  return *_goods;
+}
+
+const WebPayManager::ShopGoodItem* WebPayManager::GetGoodsItem(std::int32_t goodsId) {
+  for (const auto& item : goodItems())
+    if (item.id == goodsId) return &item;
+  return nullptr;
+}
+
+const WebPayManager::ShopGoodItem* WebPayManager::GetGoodsItemByTypeAndRewardCount(std::int32_t itemType,
+                                                                                   std::int32_t rewardCount) {
+  for (const auto& item : goodItems())
+    if (item.itemType == itemType && item.rewardCount == rewardCount) return &item;
+  return nullptr;
+}
+
+double WebPayManager::GetPrice(std::int32_t id) {
+  const ShopGoodItem* item = GetGoodsItem(id);
+  return item ? round2(item->price) : 0;
+}
+
+// --- plain client --------------------------------------------------------------------------------
+
+void WebPayManager::ShowRequestingTips() {
+  isRequesting = true;
+  SDialogManager::instance().OpenDialog<NetLoadingDialog>();
+}
+void WebPayManager::HideRequestingTips() {
+  isRequesting = false;
+  SDialogManager::instance().CloseDialog<NetLoadingDialog>();
+}
+
+void WebPayManager::DoSendRequest(PayNetType netType, const EncryptionData& encryptionData,
+                                  std::function<void(const std::optional<std::string>&)> onResponse,
+                                  bool requestingTips) {
+  isRequesting = true;
+  if (requestingTips) ShowRequestingTips();
+  const std::string url = _urls[netType];
+  eng::Log::info("WebPayManager:" + encryptionData.strData);
+
+  eng::HttpRequest request;
+  request.method = "POST";
+  request.url = url;
+  request.headers = {{"Content-Type", "application/json"}};
+  request.body = encryptionData.strData;
+  request.timeoutSeconds = kTimeoutSeconds;
+  // Only an https back-end host gets our requests; a refused one fails on a later frame.
+  if (!ApiHost::Check(LoginNetManager::URL())) request.url = "refused:";
+
+  eng::Ref<WebPayManager> self(this);
+  eng::HttpClient::send(std::move(request), [self, url, requestingTips, onResponse = std::move(onResponse)](
+                                                const eng::HttpResponse& response) {
+    if (WebPayManager* manager = self.get()) {
+      if (requestingTips) SDialogManager::instance().CloseDialog<NetLoadingDialog>();
+      manager->isRequesting = false;
+    }
+    std::optional<std::string> bytes;
+    if (response.ok) {
+      eng::Log::info("WebPayManager->OK:" + url + ", text:" + response.body);
+      bytes = response.body;
+    } else {
+      eng::Log::warning("WebPayManager->Failed:" + url + ", code:" + std::to_string(response.status) +
+                        ", error:" + response.error);
+    }
+    if (onResponse) onResponse(bytes);
+  });
+}
+
+// --- start-up requests ---------------------------------------------------------------------------
+
+eng::Event<>& WebPayManager::shopConfigApplied() {
+  static eng::Event<> s_event;
+  return s_event;
+}
+eng::Event<>& WebPayManager::gameDurationGuideReady() {
+  static eng::Event<> s_event;
+  return s_event;
+}
+
+std::string WebPayManager::GuideKeyName(GuideConfigKey key) {
+  switch (key) {
+    case GuideConfigKey::LevelGuideOpen: return "LevelGuideOpen";
+    case GuideConfigKey::GameDurationOpen: return "GameDurationOpen";
+    case GuideConfigKey::LevelGuideData: return "LevelGuideData";
+    case GuideConfigKey::GameDurationData: return "GameDurationData";
+  }
+  return "";
+}
+
+void WebPayManager::GetShopConfigData() {
+  GetCustomizeConfig request{kShopConfigKey, Util::GetLocalShopConfigVersion()};
+  DoSendRequest(PayNetType::Get, RequestDataToJson(request), [](const std::optional<std::string>& raw) {
+    const auto reply = ByteToResponseData<SetCustomizeConfiCallBack>(raw);
+    if (reply.isSuccess() && reply.dataObject) {
+      const SetCustomizeConfiCallBack& data = *reply.dataObject;
+      if (data.configVersion != -1) Util::CacheShopConfig(data.configVersion, data.configVal);
+      // An unreadable configuration still counts as applied: the shop then shows an empty list
+      // rather than its loading icon for the rest of the run.
+      Util::ShopItemInit();
+      Util::ShopConfigInit = true;
+      const UserLoginObj* startup = UserLoginObj::instance();
+      if (startup && startup->gameConfig.IapModel) shopConfigApplied().raise();  // the store sets itself up
+      else SPlayer::listener().EmitEvent(SPlayer::EventType::OnGetShopConfigFinish);
+    }
+    SDialogManager::instance().CloseDialog<NetLoadingDialog>();
+  }, false);
+}
+
+void WebPayManager::GetGuideOpenData(GuideConfigKey key) {
+  GetCustomizeConfig request{GuideKeyName(key), -1};
+  eng::Ref<WebPayManager> self(this);
+  DoSendRequest(PayNetType::Get, RequestDataToJson(request), [self, key](const std::optional<std::string>& raw) {
+    const auto reply = ByteToResponseData<SetCustomizeConfiCallBack>(raw);
+    if (!reply.isSuccess() || !reply.dataObject) return;
+    const bool open = reply.dataObject->configVal == "true";
+    const bool level = key == GuideConfigKey::LevelGuideOpen;
+    (level ? Util::LevelGuideOpen : Util::GameDurationOpen) = open;
+    if (open)
+      if (WebPayManager* manager = self.get())
+        manager->GetGuideConfigData(level ? GuideConfigKey::LevelGuideData : GuideConfigKey::GameDurationData);
+  }, false);
+}
+
+void WebPayManager::GetGuideConfigData(GuideConfigKey key) {
+  GetCustomizeConfig request{GuideKeyName(key), -1};
+  DoSendRequest(PayNetType::Get, RequestDataToJson(request), [key](const std::optional<std::string>& raw) {
+    const auto reply = ByteToResponseData<SetCustomizeConfiCallBack>(raw);
+    if (!reply.isSuccess() || !reply.dataObject || reply.dataObject->configVal.empty()) return;
+    try {
+      const auto j = nlohmann::json::parse(reply.dataObject->configVal);
+      if (key == GuideConfigKey::LevelGuideData) {
+        Util::LevelGuideConfigData = j.get<LevelGuideConfigData>();
+      } else {
+        Util::GameDurationGuideConfigData = j.get<GameDurationGuideConfigData>();
+        gameDurationGuideReady().raise();
+      }
+    } catch (const nlohmann::json::exception& e) {
+      eng::Log::warning("WebPayManager: the guide settings " + GuideKeyName(key) + " do not read: " + e.what());
+    }
+  }, false);
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The payment layer's manager: the payment configuration record of the SDK's configuration JSON,
+// a plain JSON client for the payment back-end's reward and key-value configuration endpoints,
+// the start-up requests (shop configuration, the two rating-guide switches) and the goods list.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "account/LoginNetManager.h"
+#include "account/LoginNetResponseData.h"
+#include "framework/core/SManager.h"
+#include "payment/PayNetRecords.h"
+
+// The payment record of the configuration JSON; every member is a text but is_syn_release.
+struct ParamConfigs {
+  std::string privacy_url, refund_url, mail, h5_mail_name, trems_url, h5_url, h5_source_url, h5_tss_url, h5_pay_channel,
+      h5_currency, pay_url;
+  std::int32_t is_syn_release = 0;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(ParamConfigs, privacy_url, refund_url, mail, h5_mail_name, trems_url, h5_url,
+                                              h5_source_url, h5_tss_url, h5_pay_channel, h5_currency, pay_url, is_syn_release)
+};
+
+template <class T> using NetResponseData = LoginNetResponseData<T>;
+
+enum class PayNetType { RewardList = 0, Claim = 1, List_History = 2, Get = 3, Set = 4 };
+
+class WebPayManager : public SManager<WebPayManager> {
+ public:
+  // One sellable goods item of the web payment, built from a shop row.
+  struct ShopGoodItem {
+    std::int32_t type = 0;
+    std::int32_t id = 0;
+    std::int32_t rewardCount = 0;
+    std::string iconName;
+    std::string iconUrl;  // resource path "ima/" + icon name; "" when the name is not a plain file name
+    double price = 0;     // in `currency`
+    std::int32_t itemType = 0;
+    std::string currency = "USD";  // the currency of `price`: what is shown and sent with it
+    ShopGoodItem() = default;
+    ShopGoodItem(std::int32_t type, std::int32_t id, std::int32_t count, double price, std::string iconName,
+                 std::string iconUrl, std::int32_t itemType);
+  };
+  using EncryptionData = LoginNetManager::EncryptionData;
+
+  static constexpr double kTimeoutSeconds = 15;
+
+  bool isRequesting = false;
+  std::map<PayNetType, std::string> _urls;
+
+  WebPayManager();
+
+  // --- configuration and prices ---
+  // The payment record, read from the SDK's configuration JSON on first use (again later while
+  // that gives nothing).
+  static const ParamConfigs* GetParamConfigs();
+  bool IsReleasePay() const;
+  static bool IsRUS();
+  static std::string CurrencySymbol();
+  static std::string CurrencyCode();  // "RUB" when IsRUS, else "USD"
+  static double ToCurrencyWithUSD(double usd);
+  static std::string Refund_url();
+  static std::string CountToStr(std::int32_t count) { return count == -1 ? "∞" : std::to_string(count); }
+  static std::string Reward_URL() { return LoginNetManager::URL() + "/hpay/reward/"; }
+  static std::string Get_URL() { return LoginNetManager::URL() + "/hpay/app/config/"; }
+
+  // --- goods ---
+  // Built once per process from the parsed shop rows, in ProductId order.
+  const std::vector<ShopGoodItem>& goodItems();
+  const ShopGoodItem* GetGoodsItem(std::int32_t goodsId);
+  const ShopGoodItem* GetGoodsItemByTypeAndRewardCount(std::int32_t itemType, std::int32_t rewardCount);
+  double GetPrice(std::int32_t id);
+
+  // --- plain JSON client ---
+  template <class T> EncryptionData RequestDataToJson(const T& record) const;
+  // Posts; onResponse gets the reply body, or null on any failure, exactly once on a later frame.
+  void DoSendRequest(PayNetType netType, const EncryptionData& encryptionData,
+                     std::function<void(const std::optional<std::string>&)> onResponse, bool requestingTips);
+  template <class T> static NetResponseData<T> ByteToResponseData(const std::optional<std::string>& raw) {
+    return LoginNetManager::ByteToResponseData<T>(raw);
+  }
+  void ShowRequestingTips();
+  void HideRequestingTips();
+
+  // --- start-up requests ---
+  enum class GuideConfigKey { LevelGuideOpen = 0, GameDurationOpen = 1, LevelGuideData = 2, GameDurationData = 3 };
+  static std::string GuideKeyName(GuideConfigKey key);
+  // The shop configuration key, written and read under this one name.
+  static constexpr const char* kShopConfigKey = "Shop";
+  void GetShopConfigData();
+  void GetGuideOpenData(GuideConfigKey key);
+  void GetGuideConfigData(GuideConfigKey key);
+
+  // Signals up: the shop configuration was applied (store purchasing may start), the play-time
+  // guide's settings arrived (the start-up component starts its countdown).
+  static eng::Event<>& shopConfigApplied();
+  static eng::Event<>& gameDurationGuideReady();
+
+  // Engine reset between tests.
+  static void ResetStatics();
+
+ private:
+  std::unique_ptr<std::vector<ShopGoodItem>> _goods;
+};
+
+template <class T> WebPayManager::EncryptionData WebPayManager::RequestDataToJson(const T& record) const {
+  nlohmann::ordered_json requestData = nlohmann::ordered_json::parse(nlohmann::json(record).dump());
+  requestData["basic"] = {{"product_id", LoginNetManager::ProductId()}};
+  requestData["user_id"] = nullptr;  // the reward records carry their own userId
+  nlohmann::ordered_json envelope = {{"requestData", requestData}, {"request_data", ""}, {"sign", ""}, {"timestamp", 0}};
+  return EncryptionData{envelope.dump(), "", "", ""};
+}

@@ -1,5 +1,6 @@
 #include "payment/RegisterPayment.h"
 
+#include "account/LoginNetManager.h"
 #include "account/SGameDataManager.h"
 #include "engine/data/Registry.h"
 #include "framework/core/SPlayer.h"
@@ -13,6 +14,10 @@ void registerPaymentComponents(eng::Registry& /*registry*/) {
   SPlayer::initialised().add([] {
     WebPayManager::instance();
     SGameDataManager::instance();
+    // Rewards are polled while an account is logged in.
+    LoginNetManager* login = LoginNetManager::instance();
+    login->loggedIn.add([] { WebPayManager::instance()->StartCheckWebRecharge(true); });
+    login->loggedOut.add([] { WebPayManager::instance()->StopCheckWebRecharge(); });
   });
   UserLoginObj::configCheckStarted.add([] {
     WebPayManager* manager = WebPayManager::instance();

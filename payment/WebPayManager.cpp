@@ -5,6 +5,7 @@
 #include "account/ApiHost.h"
 #include "account/NetLoadingDialog.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
 #include "framework/core/SPlayer.h"
 #include "framework/loading/LoadUtil.h"
@@ -141,12 +142,11 @@ void WebPayManager::DoSendRequest(PayNetType netType, const EncryptionData& encr
   request.headers = {{"Content-Type", "application/json"}};
   request.body = encryptionData.strData;
   request.timeoutSeconds = kTimeoutSeconds;
-  // Only an https back-end host gets our requests; a refused one fails on a later frame.
-  if (!ApiHost::Check(LoginNetManager::URL())) request.url = "refused:";
-
+  // Only an https back-end host gets our requests. A refused one (reported once by the check)
+  // sends nothing; the failure still arrives on a later frame, like any other.
+  const bool refused = !ApiHost::Check(LoginNetManager::URL());
   eng::Ref<WebPayManager> self(this);
-  eng::HttpClient::send(std::move(request), [self, url, requestingTips, onResponse = std::move(onResponse)](
-                                                const eng::HttpResponse& response) {
+  auto done = [self, url, refused, requestingTips, onResponse = std::move(onResponse)](const eng::HttpResponse& response) {
     if (WebPayManager* manager = self.get()) {
       if (requestingTips) SDialogManager::instance().CloseDialog<NetLoadingDialog>();
       manager->isRequesting = false;
@@ -155,12 +155,17 @@ void WebPayManager::DoSendRequest(PayNetType netType, const EncryptionData& encr
     if (response.ok) {
       eng::Log::info("WebPayManager->OK:" + url + ", text:" + response.body);
       bytes = response.body;
-    } else {
+    } else if (!refused) {
       eng::Log::warning("WebPayManager->Failed:" + url + ", code:" + std::to_string(response.status) +
                         ", error:" + response.error);
     }
     if (onResponse) onResponse(bytes);
-  });
+  };
+  if (refused) {
+    eng::MainThreadQueue::post([done = std::move(done)] { done(eng::HttpResponse{}); });
+    return;
+  }
+  eng::HttpClient::send(std::move(request), std::move(done));
 }
 
 // --- start-up requests ---------------------------------------------------------------------------

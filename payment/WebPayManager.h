@@ -96,6 +96,30 @@ class WebPayManager : public SManager<WebPayManager> {
   void GetGuideOpenData(GuideConfigKey key);
   void GetGuideConfigData(GuideConfigKey key);
 
+  // --- reward polling and claims (WebRecharge.cpp) ---
+  static constexpr const char* kRechargeTimer = "WebRechargeTimer";
+  static constexpr float kPollInterval = 5;
+  // Starts the 5 s polling while logged in with a decimal id (the first request at once when
+  // atOnce). A cycle runs only once the balance of the login has loaded, so a balance load never
+  // overwrites a claim that arrived before it.
+  void StartCheckWebRecharge(bool atOnce);
+  void StopCheckWebRecharge();
+  // One list-and-claim cycle; does nothing while a cycle runs.
+  void RequestRewardList();
+  // Claims the ids together with every claim still unanswered for this account.
+  void RequestClaim(const std::vector<std::string>& ids);
+  bool cycleRunning() const { return _cycleRunning; }
+  // Applies a claim reply: each order id is credited once ever; diamond rewards go to the wallet
+  // and the first grant opens the reward view. Returns the diamonds added.
+  std::int32_t ApplyClaim(const PayNetGetClaim& claim);
+  // The account's decimal id, or none (no login, or an id the records cannot carry).
+  static std::optional<std::int32_t> UserId();
+  // Stored lists: order ids already credited, and the ids of claims not yet answered.
+  static std::vector<std::string> CreditedOrders();
+  static std::vector<std::string> PendingClaims(std::int32_t userId);
+  // Raised with the diamonds of every credited claim reply (tests, effects).
+  static eng::Event<std::int32_t>& rewardCredited();
+
   // Signals up: the shop configuration was applied (store purchasing may start), the play-time
   // guide's settings arrived (the start-up component starts its countdown).
   static eng::Event<>& shopConfigApplied();
@@ -106,6 +130,8 @@ class WebPayManager : public SManager<WebPayManager> {
 
  private:
   std::unique_ptr<std::vector<ShopGoodItem>> _goods;
+  bool _cycleRunning = false;
+  unsigned _cycleSerial = 0;  // a cycle that outlived a stop or a new start is ignored
 };
 
 template <class T> WebPayManager::EncryptionData WebPayManager::RequestDataToJson(const T& record) const {

@@ -63,7 +63,7 @@ TEST_F(WebPayManagerTest, ShopConfigurationIsCachedBuiltAndAnnounced) {
   EXPECT_EQ(goods[0].id, 0);
   EXPECT_EQ(goods[0].rewardCount, 3000);
   EXPECT_DOUBLE_EQ(goods[0].price, 5);
-  EXPECT_EQ(goods[0].iconUrl, "ima/Gem1");
+  EXPECT_EQ(goods[0].iconUrl, "ima/diamond");
   EXPECT_EQ(goods[0].currency, "USD");
   EXPECT_EQ(manager().GetGoodsItem(3)->rewardCount, 31000);
   EXPECT_EQ(manager().GetGoodsItem(99), nullptr);

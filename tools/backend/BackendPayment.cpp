@@ -7,6 +7,7 @@
 namespace backend {
 
 void BackendServer::paymentRoutes() {
+  rewardRoutes();
   // The key-value configuration: a client that already holds the stored version gets version -1
   // (keep what you have); a key that is not stored reads as version -1 with an empty value.
   plain("/hpay/app/config/get", [this](const nlohmann::json& r, httplib::Response& res) {
@@ -18,6 +19,57 @@ void BackendServer::paymentRoutes() {
       back.configVal = stored->value;
     }
     answer(res, 200, "", nlohmann::json(back));
+  });
+}
+
+namespace {
+PayNetReward reward(const PaymentStore::Order& o) {
+  PayNetReward r;
+  r.amount = static_cast<float>(o.amount);
+  r.itemType = o.itemType;
+  r.itemCount = o.itemCount;
+  r.orderId = o.orderId;
+  r.createTime = std::to_string(o.createTime);
+  r.currency = o.currency;
+  return r;
+}
+std::optional<std::int64_t> userOf(const nlohmann::json& r) {
+  auto it = r.find("userId");
+  if (it == r.end() || !it->is_number_integer() || it->get<std::int64_t>() <= 0) return std::nullopt;
+  return it->get<std::int64_t>();
+}
+}  // namespace
+
+void BackendServer::rewardRoutes() {
+  plain("/hpay/reward/list", [this](const nlohmann::json& r, httplib::Response& res) {
+    const auto user = userOf(r);
+    if (!user) return answer(res, 400, "Bad request", nullptr);
+    PayNetGetRewardList list;
+    for (const auto& o : payments_.claimable(*user)) {
+      list.rewards.push_back(reward(o));
+      if (paymentSwitches.repeatListed) list.rewards.push_back(reward(o));
+    }
+    answer(res, 200, "", nlohmann::json(list));
+  });
+  plain("/hpay/reward/claim", [this](const nlohmann::json& r, httplib::Response& res) {
+    const auto user = userOf(r);
+    const auto ask = r.get<PayNetPostClaim>();
+    if (!user) return answer(res, 400, "Bad request", nullptr);
+    PayNetGetClaim back;
+    for (const auto& o : payments_.claim(*user, ask.rewardOrderIds)) {
+      back.claim_rewards.push_back(reward(o));
+      if (paymentSwitches.claimTwice) back.claim_rewards.push_back(reward(o));
+      back.rewardTotal += static_cast<float>(o.amount);
+      say("claimed order " + o.orderId + " by account " + std::to_string(*user));
+    }
+    answer(res, 200, "", nlohmann::json(back));
+  });
+  plain("/hpay/reward/list_history", [this](const nlohmann::json& r, httplib::Response& res) {
+    const auto user = userOf(r);
+    if (!user) return answer(res, 400, "Bad request", nullptr);
+    PayNetGetRewardList list;
+    for (const auto& o : payments_.history(*user)) list.rewards.push_back(reward(o));
+    answer(res, 200, "", nlohmann::json(list));
   });
 }
 

@@ -36,6 +36,12 @@ struct BackendSwitches {
   std::atomic<bool> drop{false};         // drop the connection without an answer
 };
 
+// How the payment endpoints misbehave for tests.
+struct PaymentSwitches {
+  std::atomic<bool> repeatListed{false};  // the reward list names every order twice
+  std::atomic<bool> claimTwice{false};    // the claim reply names every claimed order twice
+};
+
 class BackendServer {
  public:
   struct Options {
@@ -62,12 +68,14 @@ class BackendServer {
   PaymentStore& payments() { return payments_; }
 
   BackendSwitches switches;
+  PaymentSwitches paymentSwitches;
   // Where the server's log lines go (stderr by default); set before start.
   std::function<void(const std::string&)> log;
 
  private:
   void routes();
   void paymentRoutes();  // BackendPayment.cpp
+  void rewardRoutes();
   void plain(const std::string& path, std::function<void(const nlohmann::json& request, httplib::Response&)> handler);
   void form(const std::string& path, std::function<void(const nlohmann::json& request, httplib::Response&)> handler);
   // Sends {code, message, data}; applies the switches.

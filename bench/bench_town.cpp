@@ -1,0 +1,61 @@
+// A frame of the game scene "Usa" with no list open, so the town stands in full view: every good
+// business grown (tiers mixed over shop, house and tower storey, filler floors under the tower),
+// the star field of 301 stars, clouds, the windmill, the bubbles, the twinkling UI stars and the
+// window lights. Drawn by the software renderer at 576 × 1024, and updated without drawing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameComponents.h"
+
+namespace {
+
+void runTown(benchmark::State& state, bool drawn) {
+  eng::Log::setConsole(false);
+  registerGameComponents();
+  eng::Engine engine;
+  eng::Renderer* renderer = drawn ? eng::RenderSystem::install(engine, true, 576, 1024) : nullptr;
+  if (drawn && !renderer) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  eng::InputSystem::install(engine);
+  eng::UiSystem::install(engine);
+  eng::AnimationSystem::install(engine);
+  eng::SceneLoader::install(engine);
+  const int levels[] = {1000, 1200, 100, 1000, 150, 1, 1000, 300, 1, 5};
+  for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), levels[n]);
+  if (!engine.loadSceneNow("Usa")) {
+    state.SkipWithError("scene Usa failed to load");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);  // starts, the fade from black, bubbles under way
+  for (auto _ : state) engine.frame(1.0f / 60);
+  int stars = 0;
+  if (eng::GameObject* field = engine.find("Town/Stars")) stars = static_cast<int>(field->childCount());
+  state.counters["stars"] = stars;
+  if (renderer) {
+    const eng::Renderer::FrameStats& f = renderer->lastFrameStats();
+    state.counters["copies"] = f.copies;
+    state.counters["fills"] = f.fills;
+    state.counters["hidden_ops"] = f.skipped;
+  }
+}
+
+void BM_UsaTownFrame(benchmark::State& state) { runTown(state, false); }
+void BM_UsaTownFrameDrawn(benchmark::State& state) { runTown(state, true); }
+
+BENCHMARK(BM_UsaTownFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UsaTownFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

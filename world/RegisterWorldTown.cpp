@@ -48,6 +48,7 @@ void registerWorldTown(eng::Registry& registry) {
       .field("elipseA", &TubeBubbleManager::elipseA)
       .field("elipseB", &TubeBubbleManager::elipseB)
       .field("maxInterval", &TubeBubbleManager::maxInterval)
+      .field("buf", &TubeBubbleManager::buf)
       .field("bubblesFront", &TubeBubbleManager::bubblesFront)
       .field("bubblesBack", &TubeBubbleManager::bubblesBack);
   registry.add<TvLightChanger>("TvLightChanger")

@@ -162,6 +162,8 @@ TEST_F(UsaDraw, TheFirstFrameDrawsOnlyWhatStaysShown) {
   eng::SceneLoader::install(*engine);
   for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 50);
   ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
+  // The twinkling stars grow out of nothing frame by frame by design: not a start-up matter.
+  engine->find("Canvas/TopBar/Sparkle")->setActive(false);
   frames(1);
   const eng::Renderer::FrameStats first = renderer->lastFrameStats();
   const long firstTexts = renderer->textRasterizations();

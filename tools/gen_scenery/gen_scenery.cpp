@@ -71,7 +71,8 @@ Uint32 cube(float u, float v) {
 
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : "assets/ima";
-  bool ok = draw(dir + "/windmill_sails.png", 128, sails);
+  // 88 pixels: the size the sails are drawn at on a 1024-pixel-high screen, so they copy unscaled.
+  bool ok = draw(dir + "/windmill_sails.png", 88, sails);
   ok = draw(dir + "/cube.png", 96, cube) && ok;
   std::printf(ok ? "written\n" : "failed\n");
   return ok ? 0 : 1;

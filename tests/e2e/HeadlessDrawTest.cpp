@@ -13,6 +13,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/RenderSystem.h"
@@ -53,6 +54,7 @@ class HeadlessDraw : public ::testing::Test {
   }
 
   Outcome play(const std::string& name, bool drawEveryFrame) {
+    eng::Random::InitState(1);  // the town's scenery (stars, clouds) is placed at random
     const auto dir = dir_.path() / name;
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "play.txt") << "wait 1.2\n"  // the fade from black

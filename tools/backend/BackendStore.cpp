@@ -7,34 +7,10 @@
 #include <ctime>
 
 #include "account/CipherBase64.h"
+#include "tools/backend/SqlStatement.h"
 
 namespace backend {
 namespace {
-
-// A prepared statement with bound parameters, finalised with the object.
-class Stmt {
- public:
-  Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-  ~Stmt() { sqlite3_finalize(s_); }
-  Stmt& bind(int i, const std::string& v) {
-    sqlite3_bind_text(s_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Stmt& bind(int i, std::int64_t v) {
-    sqlite3_bind_int64(s_, i, v);
-    return *this;
-  }
-  bool row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
-  bool run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
-  std::int64_t integer(int col) { return sqlite3_column_int64(s_, col); }
-  std::string text(int col) {
-    const auto* t = sqlite3_column_text(s_, col);
-    return t ? reinterpret_cast<const char*>(t) : "";
-  }
-
- private:
-  sqlite3_stmt* s_ = nullptr;
-};
 
 std::string randomBytes(std::size_t n) {
   std::string out(n, '\0');
@@ -80,11 +56,11 @@ std::optional<std::int64_t> BackendStore::createAccount(const std::string& email
                                                         const std::string& password) {
   std::lock_guard lock(mutex_);
   if (!phone.empty()) {
-    Stmt taken(db_, "SELECT 1 FROM accounts WHERE phone = ?");
+    SqlStatement taken(db_, "SELECT 1 FROM accounts WHERE phone = ?");
     if (taken.bind(1, phone).row()) return std::nullopt;
   }
   const std::string salt = CipherBase64::Encode(randomBytes(16));
-  Stmt insert(db_, "INSERT INTO accounts(email, phone, salt, hash) VALUES(?, ?, ?, ?)");
+  SqlStatement insert(db_, "INSERT INTO accounts(email, phone, salt, hash) VALUES(?, ?, ?, ?)");
   if (!insert.bind(1, email).bind(2, phone).bind(3, salt).bind(4, hash(password, salt)).run()) return std::nullopt;
   return sqlite3_last_insert_rowid(db_);
 }
@@ -92,7 +68,7 @@ std::optional<std::int64_t> BackendStore::createAccount(const std::string& email
 std::optional<std::int64_t> BackendStore::login(const std::string& email, const std::string& phone,
                                                 const std::string& password) {
   std::lock_guard lock(mutex_);
-  Stmt find(db_, email.empty() ? "SELECT id, salt, hash FROM accounts WHERE phone = ? AND phone <> ''"
+  SqlStatement find(db_, email.empty() ? "SELECT id, salt, hash FROM accounts WHERE phone = ? AND phone <> ''"
                                : "SELECT id, salt, hash FROM accounts WHERE email = ?");
   if (!find.bind(1, email.empty() ? phone : email).row()) return std::nullopt;
   if (hash(password, find.text(1)) != find.text(2)) return std::nullopt;
@@ -101,7 +77,7 @@ std::optional<std::int64_t> BackendStore::login(const std::string& email, const 
 
 bool BackendStore::hasEmail(const std::string& email) {
   std::lock_guard lock(mutex_);
-  Stmt find(db_, "SELECT 1 FROM accounts WHERE email = ?");
+  SqlStatement find(db_, "SELECT 1 FROM accounts WHERE email = ?");
   return find.bind(1, email).row();
 }
 
@@ -111,49 +87,49 @@ std::string BackendStore::newSecureCode(const std::string& email) {
   std::uint32_t n = 0;
   for (unsigned char c : bytes) n = n * 256 + c;
   std::string code = std::to_string(100000 + n % 900000);
-  Stmt put(db_, "INSERT OR REPLACE INTO codes(email, code, expires) VALUES(?, ?, ?)");
+  SqlStatement put(db_, "INSERT OR REPLACE INTO codes(email, code, expires) VALUES(?, ?, ?)");
   put.bind(1, email).bind(2, code).bind(3, static_cast<std::int64_t>(std::time(nullptr)) + 15 * 60).run();
   return code;
 }
 
 bool BackendStore::resetPassword(const std::string& email, const std::string& code, const std::string& newPassword) {
   std::lock_guard lock(mutex_);
-  Stmt find(db_, "SELECT code, expires FROM codes WHERE email = ?");
+  SqlStatement find(db_, "SELECT code, expires FROM codes WHERE email = ?");
   if (!find.bind(1, email).row()) return false;
   if (find.text(0) != code || find.integer(1) < static_cast<std::int64_t>(std::time(nullptr))) return false;
-  Stmt used(db_, "DELETE FROM codes WHERE email = ?");
+  SqlStatement used(db_, "DELETE FROM codes WHERE email = ?");
   used.bind(1, email).run();
   const std::string salt = CipherBase64::Encode(randomBytes(16));
-  Stmt update(db_, "UPDATE accounts SET salt = ?, hash = ? WHERE email = ?");
+  SqlStatement update(db_, "UPDATE accounts SET salt = ?, hash = ? WHERE email = ?");
   return update.bind(1, salt).bind(2, hash(newPassword, salt)).bind(3, email).run() && sqlite3_changes(db_) == 1;
 }
 
 bool BackendStore::deleteAccount(std::int64_t id) {
   std::lock_guard lock(mutex_);
-  Stmt del(db_, "DELETE FROM accounts WHERE id = ?");
+  SqlStatement del(db_, "DELETE FROM accounts WHERE id = ?");
   if (!del.bind(1, id).run() || sqlite3_changes(db_) != 1) return false;
-  Stmt bal(db_, "DELETE FROM balances WHERE id = ?");
+  SqlStatement bal(db_, "DELETE FROM balances WHERE id = ?");
   bal.bind(1, id).run();
   return true;
 }
 
 bool BackendStore::exists(std::int64_t id) {
   std::lock_guard lock(mutex_);
-  Stmt find(db_, "SELECT 1 FROM accounts WHERE id = ?");
+  SqlStatement find(db_, "SELECT 1 FROM accounts WHERE id = ?");
   return find.bind(1, id).row();
 }
 
 std::optional<std::int32_t> BackendStore::gems(std::int64_t id) {
   if (!exists(id)) return std::nullopt;
   std::lock_guard lock(mutex_);
-  Stmt find(db_, "SELECT gem FROM balances WHERE id = ?");
+  SqlStatement find(db_, "SELECT gem FROM balances WHERE id = ?");
   return find.bind(1, id).row() ? static_cast<std::int32_t>(find.integer(0)) : 0;
 }
 
 bool BackendStore::setGems(std::int64_t id, std::int32_t gems) {
   if (!exists(id)) return false;
   std::lock_guard lock(mutex_);
-  Stmt put(db_, "INSERT OR REPLACE INTO balances(id, gem) VALUES(?, ?)");
+  SqlStatement put(db_, "INSERT OR REPLACE INTO balances(id, gem) VALUES(?, ?)");
   return put.bind(1, id).bind(2, static_cast<std::int64_t>(gems)).run();
 }
 

@@ -8,35 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/backend/SqlStatement.h"
+
 namespace backend {
-
-namespace {
-class Stmt {
- public:
-  Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-  ~Stmt() { sqlite3_finalize(s_); }
-  Stmt(const Stmt&) = delete;
-  Stmt& operator=(const Stmt&) = delete;
-  Stmt& bind(int i, const std::string& v) {
-    sqlite3_bind_text(s_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Stmt& bind(int i, std::int64_t v) {
-    sqlite3_bind_int64(s_, i, v);
-    return *this;
-  }
-  bool row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
-  bool run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
-  std::int64_t integer(int col) { return sqlite3_column_int64(s_, col); }
-  std::string text(int col) {
-    const auto* t = sqlite3_column_text(s_, col);
-    return t ? reinterpret_cast<const char*>(t) : "";
-  }
-
- private:
-  sqlite3_stmt* s_ = nullptr;
-};
-}  // namespace
 
 PaymentStore::~PaymentStore() { sqlite3_close(db_); }
 
@@ -85,10 +59,10 @@ bool PaymentStore::open(const std::filesystem::path& file, std::string& error) {
     return false;
   }
   // The configuration key of the shop is "Shop", the name the game asks for.
-  Stmt seed(db_, "INSERT OR IGNORE INTO app_config(key, version, value) VALUES(?, ?, ?)");
+  SqlStatement seed(db_, "INSERT OR IGNORE INTO app_config(key, version, value) VALUES(?, ?, ?)");
   seed.bind(1, std::string("Shop")).bind(2, std::int64_t{1}).bind(3, DefaultShopRows()).run();
   for (const char* key : {"LevelGuideOpen", "GameDurationOpen"}) {
-    Stmt guide(db_, "INSERT OR IGNORE INTO app_config(key, version, value) VALUES(?, 1, 'false')");
+    SqlStatement guide(db_, "INSERT OR IGNORE INTO app_config(key, version, value) VALUES(?, 1, 'false')");
     guide.bind(1, std::string(key)).run();
   }
   return true;
@@ -96,21 +70,21 @@ bool PaymentStore::open(const std::filesystem::path& file, std::string& error) {
 
 std::optional<PaymentStore::Config> PaymentStore::config(const std::string& key) {
   std::lock_guard lock(mutex_);
-  Stmt find(db_, "SELECT version, value FROM app_config WHERE key = ?");
+  SqlStatement find(db_, "SELECT version, value FROM app_config WHERE key = ?");
   if (!find.bind(1, key).row()) return std::nullopt;
   return Config{static_cast<std::int32_t>(find.integer(0)), find.text(1)};
 }
 
 bool PaymentStore::setConfig(const std::string& key, std::int32_t version, const std::string& value) {
   std::lock_guard lock(mutex_);
-  Stmt put(db_, "INSERT OR REPLACE INTO app_config(key, version, value) VALUES(?, ?, ?)");
+  SqlStatement put(db_, "INSERT OR REPLACE INTO app_config(key, version, value) VALUES(?, ?, ?)");
   return put.bind(1, key).bind(2, std::int64_t{version}).bind(3, value).run();
 }
 
 namespace {
 constexpr const char* kOrderColumns =
     "SELECT order_id, user_id, product_id, item_type, item_count, amount, currency, create_time, paid, claimed FROM orders ";
-PaymentStore::Order readOrder(Stmt& q) {
+PaymentStore::Order readOrder(SqlStatement& q) {
   PaymentStore::Order o;
   o.orderId = q.text(0);
   o.userId = q.integer(1);
@@ -149,7 +123,7 @@ PaymentStore::Order PaymentStore::createOrder(std::int64_t userId, std::int32_t 
   o.amount = amount;
   o.currency = currency;
   o.createTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  Stmt put(db_, "INSERT INTO orders(order_id, user_id, product_id, item_type, item_count, amount, currency, create_time)"
+  SqlStatement put(db_, "INSERT INTO orders(order_id, user_id, product_id, item_type, item_count, amount, currency, create_time)"
                 " VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
   put.bind(1, o.orderId).bind(2, userId).bind(3, std::int64_t{productId}).bind(4, std::int64_t{itemType})
       .bind(5, std::int64_t{itemCount}).bind(6, nlohmann::json(amount).dump()).bind(7, currency).bind(8, o.createTime).run();
@@ -158,21 +132,21 @@ PaymentStore::Order PaymentStore::createOrder(std::int64_t userId, std::int32_t 
 
 std::optional<PaymentStore::Order> PaymentStore::order(const std::string& orderId) {
   std::lock_guard lock(mutex_);
-  Stmt q(db_, (std::string(kOrderColumns) + "WHERE order_id = ?").c_str());
+  SqlStatement q(db_, (std::string(kOrderColumns) + "WHERE order_id = ?").c_str());
   if (!q.bind(1, orderId).row()) return std::nullopt;
   return readOrder(q);
 }
 
 bool PaymentStore::markPaid(const std::string& orderId) {
   std::lock_guard lock(mutex_);
-  Stmt q(db_, "UPDATE orders SET paid = 1 WHERE order_id = ? AND paid = 0");
+  SqlStatement q(db_, "UPDATE orders SET paid = 1 WHERE order_id = ? AND paid = 0");
   return q.bind(1, orderId).run() && sqlite3_changes(db_) == 1;
 }
 
 std::vector<PaymentStore::Order> PaymentStore::claimable(std::int64_t userId) {
   std::lock_guard lock(mutex_);
   std::vector<Order> out;
-  Stmt q(db_, (std::string(kOrderColumns) + "WHERE user_id = ? AND paid = 1 AND claimed = 0 ORDER BY create_time, rowid").c_str());
+  SqlStatement q(db_, (std::string(kOrderColumns) + "WHERE user_id = ? AND paid = 1 AND claimed = 0 ORDER BY create_time, rowid").c_str());
   q.bind(1, userId);
   while (q.row()) out.push_back(readOrder(q));
   return out;
@@ -183,12 +157,12 @@ std::vector<PaymentStore::Order> PaymentStore::claim(std::int64_t userId, const 
   std::vector<Order> out;
   sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   for (const std::string& id : ids) {
-    Stmt q(db_, (std::string(kOrderColumns) + "WHERE order_id = ? AND user_id = ? AND paid = 1").c_str());
+    SqlStatement q(db_, (std::string(kOrderColumns) + "WHERE order_id = ? AND user_id = ? AND paid = 1").c_str());
     if (!q.bind(1, id).bind(2, userId).row()) continue;
     Order o = readOrder(q);
     if (std::any_of(out.begin(), out.end(), [&](const Order& x) { return x.orderId == o.orderId; })) continue;
     if (!o.claimed) {
-      Stmt mark(db_, "UPDATE orders SET claimed = 1 WHERE order_id = ?");
+      SqlStatement mark(db_, "UPDATE orders SET claimed = 1 WHERE order_id = ?");
       mark.bind(1, id).run();
       o.claimed = true;
     }
@@ -201,7 +175,7 @@ std::vector<PaymentStore::Order> PaymentStore::claim(std::int64_t userId, const 
 std::vector<PaymentStore::Order> PaymentStore::history(std::int64_t userId) {
   std::lock_guard lock(mutex_);
   std::vector<Order> out;
-  Stmt q(db_, (std::string(kOrderColumns) + "WHERE user_id = ? AND paid = 1 ORDER BY create_time DESC, rowid DESC").c_str());
+  SqlStatement q(db_, (std::string(kOrderColumns) + "WHERE user_id = ? AND paid = 1 ORDER BY create_time DESC, rowid DESC").c_str());
   q.bind(1, userId);
   while (q.row()) out.push_back(readOrder(q));
   return out;

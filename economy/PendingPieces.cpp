@@ -8,7 +8,6 @@ const bool kResetRegistered = (eng::Engine::addResetHook(&PendingPieces::clear),
 
 void PendingPieces::clear() {
   tutorialEnded = nullptr;
-  simulatorIterating = nullptr;
   televisionLeft = nullptr;
   televisionSetLeft = nullptr;
   televisionEnd = nullptr;

@@ -1,5 +1,7 @@
 #include "economy/RegisterEconomyProgress.h"
 
+#include "economy/GameVisualisation.h"
+#include "economy/IdleFloatCodec.h"
 #include "economy/IncomeInfo.h"
 #include "economy/MultisShower.h"
 #include "economy/OfflineProgress.h"
@@ -70,4 +72,12 @@ void registerEconomyProgress(eng::Registry& registry) {
       .field("managerColor", &UpgradeButton::managerColor)
       .field("revenueColor", &UpgradeButton::revenueColor)
       .method("onBuy", &UpgradeButton::onBuy);
+
+  registry.add<GameVisualisation>("GameVisualisation")
+      .field("sharesTest", &GameVisualisation::sharesTest)
+      .field("calculate", &GameVisualisation::calculate)
+      .field("size", &GameVisualisation::size)
+      .field("jump", &GameVisualisation::jump)
+      .field("upgr", &GameVisualisation::upgr)
+      .field("pricePoint", &GameVisualisation::pricePoint);
 }

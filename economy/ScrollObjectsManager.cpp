@@ -3,7 +3,7 @@
 #include "economy/DownPanelControler.h"
 #include "economy/ForSaleObject.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
+#include "economy/GameVisualisation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,7 +68,7 @@ void ScrollObjectsManager::start() {
 
 void ScrollObjectsManager::TriggerOnObjectBuy(ForSaleObject* r, int level, int added) {
   OnObjectBuy(r, level, added);
-  if (PendingPieces::simulating()) return;
+  if (GameVisualisation::iterate) return;
   const int open = DownPanelControler::curPanel - DownPanelControler::togD;
   if (open >= 0 && open < 3) refreshPrices(static_cast<BussinesType>(open));
 }

@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "economy/GameVisualisation.h"
 #include "engine/app/App.h"
 #include "framework/shell/GameConfig.h"
 #include "game/GameSystems.h"
 
 namespace {
 constexpr const char* kGameUsage =
-    "                  [--api-host https://HOST[:PORT]] [--ca-file FILE]\n"
+    "                  [--api-host https://HOST[:PORT]] [--ca-file FILE] [--simulate DIR]\n"
     "  --api-host URL  play against another account back-end (https only; the local one prints its address)\n"
-    "  --ca-file FILE  trust this CA for it (the local back-end's ca.pem)\n";
+    "  --ca-file FILE  trust this CA for it (the local back-end's ca.pem)\n"
+    "  --simulate DIR  the balancing simulator: its debug window (SIMULATE starts a run) writes each graph\n"
+    "                  as DIR/NAME.csv and DIR/NAME.png when the run ends; headless, it starts at once and\n"
+    "                  quits when done (the run changes the stored game: use a throwaway --data-dir)\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +34,7 @@ int main(int argc, char** argv) {
     }
     if (name == "--api-host") target = &GameConfig::apiHostOverride;
     else if (name == "--ca-file") target = &GameConfig::caFileOverride;
+    else if (name == "--simulate") target = &GameVisualisation::outputDir;
     if (!target) {
       rest.push_back(argv[i]);
       if (arg == "--help" || arg == "-h") {
@@ -52,5 +57,9 @@ int main(int argc, char** argv) {
     }
     *target = value;
   }
+  // Headless, nobody presses the simulator's button or closes its window: it runs and quits.
+  if (!GameVisualisation::outputDir.empty())
+    for (int i = 1; i < argc; ++i)
+      if (std::strcmp(argv[i], "--headless") == 0) GameVisualisation::quitWhenDone = true;
   return eng::App::main(static_cast<int>(rest.size()), rest.data(), makeGameHooks());
 }

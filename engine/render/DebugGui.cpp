@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The renderer module does not carry ImGui's include folders; its headers are reached through
@@ -26,6 +27,7 @@ void ImGui_ImplSDLRenderer_RenderDrawData(ImDrawData* drawData);
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/DebugPlot.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -224,6 +226,44 @@ void DebugGui::sameLine(float x) {
 
 void DebugGui::text(std::string_view line) {
   if (state().imgui) ImGui::TextUnformatted(line.data(), line.data() + line.size());
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void DebugGui::plot(const PlotGraph& graph, Vec2 size) {
+  if (!state().imgui) return;
+  float minX = 0, maxX = 1, minY = 0, maxY = 1;
+  bool first = true;
+  for (const auto& s : graph.series)
+    for (const Vec2 p : s.points) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      if (first) minX = maxX = p.x, minY = maxY = p.y, first = false;
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+  if (maxX - minX < 1e-6f) maxX = minX + 1;
+  if (maxY - minY < 1e-6f) minY -= 0.5f, maxY += 0.5f;
+  ImGui::Text("%s  (y %.3g .. %.3g)", graph.name.c_str(), static_cast<double>(minY), static_cast<double>(maxY));
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  draw->AddRectFilled(at, ImVec2(at.x + size.x, at.y + size.y), IM_COL32(30, 32, 40, 255));
+  auto toScreen = [&](Vec2 p) {
+    return ImVec2(at.x + (p.x - minX) / (maxX - minX) * size.x, at.y + size.y - (p.y - minY) / (maxY - minY) * size.y);
+  };
+  for (const auto& s : graph.series) {
+    const ImU32 c = ImGui::ColorConvertFloat4ToU32(ImVec4(s.color.r, s.color.g, s.color.b, 1));
+    // At most one segment per pixel column keeps long runs cheap to draw.
+    const std::size_t step = std::max<std::size_t>(1, s.points.size() / static_cast<std::size_t>(std::max(1.0f, size.x)));
+    for (std::size_t i = step; i < s.points.size(); i += step)
+      draw->AddLine(toScreen(s.points[i - step]), toScreen(s.points[i]), c);
+  }
+  ImGui::Dummy(ImVec2(size.x, size.y));
+  for (const auto& s : graph.series) {
+    if (s.name.empty()) continue;
+    ImGui::TextColored(ImVec4(s.color.r, s.color.g, s.color.b, 1), "%s", s.name.c_str());
+  }
 }
 
 }  // namespace eng

@@ -15,6 +15,7 @@ namespace eng {
 
 class Engine;
 class Renderer;
+struct PlotGraph;
 
 class DebugGui {
  public:
@@ -49,6 +50,8 @@ class DebugGui {
   // The next widget on the same line, `x` pixels from the window's left edge (0: just after).
   static void sameLine(float x = 0);
   static void text(std::string_view line);
+  // A line chart of the graph's series in `size` pixels, its legend below (nothing without ImGui).
+  static void plot(const PlotGraph& graph, Vec2 size = {360, 160});
 
   // Presses the button with this label in the next frame (scripts and tests; works without ImGui).
   static void press(std::string label);

@@ -18,6 +18,7 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
+#include "economy/GameVisualisation.h"
 #include "economy/PendingPieces.h"
 #include "economy/PrestigeObject.h"
 #include "economy/UnlockList.h"
@@ -132,11 +133,11 @@ TEST_F(GridTest, PurchaseIsAnnouncedWithTheOldLevelAndRepricesOnlyTheOpenList) {
   DownPanelControler::curPanel = 6;
   grid->TriggerOnObjectBuy(row(0, 0), 0, 1);
   EXPECT_EQ(row(2, 4)->LevelsToBuy, 1);
-  PendingPieces::simulatorIterating = [] { return true; };
+  GameVisualisation::iterate = true;
   DownPanelControler::curPanel = 4;
   grid->TriggerOnObjectBuy(row(0, 0), 0, 1);
   EXPECT_EQ(row(2, 4)->LevelsToBuy, 1);
-  PendingPieces::simulatorIterating = nullptr;
+  GameVisualisation::iterate = false;
   grid->TriggerOnObjectBuy(row(0, 0), 0, 1);
   EXPECT_EQ(row(2, 4)->LevelsToBuy, 10);
   EXPECT_EQ(row(0, 5)->LevelsToBuy, 1);  // GOOD rows were not re-priced (and at level 0 buy one)

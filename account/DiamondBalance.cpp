@@ -2,6 +2,7 @@
 
 #include "account/ApiHost.h"
 #include "account/BackendContract.h"
+#include "account/DiamondKeeper.h"
 #include "account/LoginNetManager.h"
 #include "account/NetClient.h"
 #include "account/SGameDataManager.h"
@@ -44,13 +45,16 @@ void DiamondBalance::GetGemNum(std::function<void(const LoadGameData&)> callback
 }
 
 void DiamondBalance::LoadIntoWallet(bool zeroWithoutBalance) {
-  GetGemNum([zeroWithoutBalance](const LoadGameData& balance) {
-    if (balance.clientData) SGameDataManager::SetGems(balance.clientData->wallet.gem);
-    else if (zeroWithoutBalance) SGameDataManager::SetGems(0);
+  const std::string id = LoginNetManager::instance()->loginId.value_or("");
+  GetGemNum([zeroWithoutBalance, id](const LoadGameData& balance) {
+    std::optional<std::int32_t> count;
+    if (balance.clientData) count = balance.clientData->wallet.gem;
+    else if (zeroWithoutBalance) count = 0;
+    DiamondKeeper::Adopt(id, count);
   });
 }
 
-bool DiamondBalance::SaveGemNum(std::int32_t num) {
+bool DiamondBalance::SaveGemNum(std::int32_t num, std::function<void(bool)> done) {
   if (!state().loaded) {
     eng::Log::warning("DiamondBalance: the balance was not loaded for this login; the upload is skipped");
     return false;
@@ -61,6 +65,8 @@ bool DiamondBalance::SaveGemNum(std::int32_t num) {
   nlohmann::ordered_json params = {{std::string(C::kUserId), manager->loginId ? nlohmann::ordered_json(*manager->loginId) : nullptr},
                                    {std::string(C::kData), {{std::string(C::kWallet), {{std::string(C::kGem), num}}}}},
                                    {std::string(C::kBasic), basic()}};
-  NetClient::PostRaw(manager->urls[LoginNetType::UpLoadData], params, [](bool, const std::string&) {});
+  NetClient::PostRaw(manager->urls[LoginNetType::UpLoadData], params, [done = std::move(done)](bool ok, const std::string&) {
+    if (done) done(ok);
+  });
   return true;
 }

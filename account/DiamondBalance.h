@@ -12,12 +12,13 @@ class DiamondBalance {
   // Posts the balance load for the logged-in account; callback runs only when it succeeded (and
   // the same login is still current). Marks the balance as loaded for that login.
   static void GetGemNum(std::function<void(const LoadGameData&)> callback);
-  // Loads the balance and sets the wallet's diamonds to it; a reply without a balance sets 0 when
-  // `zeroWithoutBalance`, else changes nothing. A failed load changes nothing.
+  // Loads the balance into the wallet through DiamondKeeper: a count of this account that was not
+  // uploaded yet wins over it; a reply without a balance sets 0 when `zeroWithoutBalance`, else
+  // keeps the account's last known count. A failed load changes nothing.
   static void LoadIntoWallet(bool zeroWithoutBalance);
   // Uploads the whole balance; refused (logged) while no load has succeeded for the current login.
-  // False when refused.
-  static bool SaveGemNum(std::int32_t num);
+  // False when refused (`done` then never runs); else `done(ok)` runs once with the reply.
+  static bool SaveGemNum(std::int32_t num, std::function<void(bool ok)> done = nullptr);
   // A new login attempt or a logout: the balance is no longer known for the login.
   static void Forget();
   static bool loaded();

@@ -4,6 +4,7 @@
 
 #include "account/ApiHost.h"
 #include "account/DiamondBalance.h"
+#include "account/DiamondKeeper.h"
 #include "account/LoginUIManager.h"
 #include "account/NetLoadingDialog.h"
 #include "account/SGameDataManager.h"
@@ -268,8 +269,10 @@ void LoginNetManager::QuiteLoginLastUser(std::function<void(bool)> loginCallback
   const std::string lastAccount = LoginUIManager::GetLastUserAccount();
   const std::string password = LoginUIManager::GetLastUserPwd();
   const std::string phone = LoginUIManager::GetLastUserPhone();
-  if ((lastAccount.empty() && phone.empty()) || password.empty()) {
-    SGameDataManager::SetGems(0);
+  const bool credentialsKept = !(lastAccount.empty() && phone.empty()) && !password.empty();
+  // Until the login answers (or offline for good) the wallet shows the last known balance.
+  KeepLastBalance();
+  if (!credentialsKept) {
     if (loginCallback) loginCallback(false);
     return;
   }
@@ -279,14 +282,17 @@ void LoginNetManager::QuiteLoginLastUser(std::function<void(bool)> loginCallback
   data.password = password;
   SendLogin(std::move(data),
             [loginCallback = std::move(loginCallback)](const LoginNetResponseData<LoginNetBackLogin>& reply) {
-              if (reply.isSuccess()) {
-                DiamondBalance::LoadIntoWallet(true);
-              } else {
-                SGameDataManager::SetGems(0);
-              }
+              // A failed login keeps the last known balance; its changes wait for the next login.
+              if (reply.isSuccess()) DiamondBalance::LoadIntoWallet(true);
               if (loginCallback) loginCallback(reply.isSuccess());
             },
             false);
+}
+
+void LoginNetManager::KeepLastBalance() {
+  const bool credentialsKept = !(LoginUIManager::GetLastUserAccount().empty() && LoginUIManager::GetLastUserPhone().empty()) &&
+                               !LoginUIManager::GetLastUserPwd().empty();
+  DiamondKeeper::ResumeLastAccount(PlayerPrefsMgr::GetString(kCurLoginId), credentialsKept);
 }
 
 void LoginNetManager::ResetAccount() {
@@ -303,7 +309,7 @@ void LoginNetManager::ResetAccount() {
   LoginUIManager::SetLastUserPwd("");
   PlayerPrefsMgr::Save();
   DiamondBalance::Forget();
-  SGameDataManager::SetGems(0);
+  DiamondKeeper::UseGuest();
   loggedOut();
 }
 

@@ -83,8 +83,12 @@ class LoginNetManager : public SManager<LoginNetManager> {
   // Flows. The silent login with the stored account; loginCallback(success) runs once, except
   // when a request is already running (then nothing happens).
   void QuiteLoginLastUser(std::function<void(bool)> loginCallback);
-  // Forgets the logged-in account locally (stored last account and credential included).
+  // Forgets the logged-in account locally (stored last account and credential included); the
+  // wallet goes back to the player's own diamonds.
   void ResetAccount();
+  // The start without a login yet: the wallet shows the last account's known diamonds when its
+  // credentials are kept, else the player's own.
+  static void KeepLastBalance();
   // Local logout: refused while a request runs or nobody is logged in; otherwise calls back at
   // once with code 200. Nothing is sent to the server.
   bool SendLogout(std::function<void(const LoginNetResponseData<bool>&)> onFinish);

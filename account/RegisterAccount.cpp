@@ -29,7 +29,7 @@ void registerAccountComponents(eng::Registry& registry) {
   UserLoginObj::silentLoginRequested.add([](std::function<void(bool)> done) {
     // A refused host is reported at start, once, and gets no request: the game plays offline.
     if (!ApiHost::Check(LoginNetManager::URL())) {
-      SGameDataManager::SetGems(0);
+      LoginNetManager::KeepLastBalance();
       if (done) done(false);
       return;
     }

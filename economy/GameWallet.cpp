@@ -19,6 +19,7 @@ void GameWallet::resetStatics() {
   tp = IdleFloat();
   td = 0;
   tt = 0;
+  diamondSlot = "walletdiamond";
 }
 
 void GameWallet::totalGold(IdleFloat v) {
@@ -33,7 +34,21 @@ void GameWallet::totalPrestige(IdleFloat v) {
 
 void GameWallet::totalDiamonds(std::int32_t v) {
   td = v;
+  // A count equal to what the slot already holds writes nothing, so a wiped store stays empty.
+  if (!diamondSlot.empty() && (eng::Prefs::HasKey(diamondSlot) ? eng::Prefs::GetInt(diamondSlot) != v : v != 0))
+    eng::Prefs::SetInt(diamondSlot, v);
   if (Instance) Instance->OnDiamondChange();
+  diamondsChanged().raise(v);
+}
+
+void GameWallet::useDiamondSlot(std::string key) {
+  diamondSlot = std::move(key);
+  totalDiamonds(diamondSlot.empty() ? td : eng::Prefs::GetInt(diamondSlot, 0));
+}
+
+eng::Event<std::int32_t>& GameWallet::diamondsChanged() {
+  static eng::Event<std::int32_t> event;
+  return event;
 }
 
 void GameWallet::totalTokens(std::int64_t v) {
@@ -66,7 +81,8 @@ void GameWallet::load() {
   totalGold(IdleFloat::load(key, IdleFloat(1.0f)));
   lifetimeGold = IdleFloat::load(lifetimeKey, IdleFloat(0.0f));
   totalPrestige(IdleFloat::load(prestigeKey, IdleFloat(0.0f)));
-  totalDiamonds(0);  // the balance arrives from the account's back-end
+  // The diamonds of whoever holds the wallet: restored from their slot, so a restart loses none.
+  totalDiamonds(diamondSlot.empty() ? td : eng::Prefs::GetInt(diamondSlot, 0));
   const std::string text = eng::Prefs::GetString(tokensKey, "0");
   std::int64_t tokens = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), tokens);
@@ -103,7 +119,7 @@ void GameWallet::save() {
   IdleFloat::save(tg, key);
   IdleFloat::save(lifetimeGold, lifetimeKey);
   IdleFloat::save(tp, prestigeKey);
-  eng::Prefs::SetInt(diamondKey, td);
+  if (!diamondSlot.empty()) eng::Prefs::SetInt(diamondSlot, td);
   eng::Prefs::SetString(tokensKey, std::to_string(tt));
 }
 

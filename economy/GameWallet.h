@@ -32,7 +32,17 @@ class GameWallet : public eng::Component {
   static IdleFloat totalPrestige() { return tp; }
   static void totalPrestige(IdleFloat v);
   static std::int32_t totalDiamonds() { return td; }
+  // Also writes the count under `diamondSlot` (in memory: the caller's save, the next autosave or
+  // the quit saves it) and raises `diamondsChanged` after the wallet's own event.
   static void totalDiamonds(std::int32_t v);
+  // The stored key of the diamonds the wallet holds: "walletdiamond" while nobody is logged in,
+  // the account's own key while one is; "" keeps them in memory only.
+  static inline std::string diamondSlot = "walletdiamond";
+  // Switches the slot and takes the count stored there (0 when none).
+  static void useDiamondSlot(std::string key);
+  // Raised with the new count after every change of the diamonds, whoever made it: the layers
+  // above keep the balance where it belongs (the account's upload).
+  static eng::Event<std::int32_t>& diamondsChanged();
   static std::int64_t totalTokens() { return tt; }
   static void totalTokens(std::int64_t v);
 
@@ -54,7 +64,6 @@ class GameWallet : public eng::Component {
   std::string key = "walletcash";
   std::string lifetimeKey = "walletcashGold";
   std::string prestigeKey = "walletprestige";
-  std::string diamondKey = "walletdiamond";
   std::string tokensKey = "wallettokens";
 
   eng::Event<> OnBuy;

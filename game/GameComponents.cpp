@@ -1,6 +1,8 @@
 #include "game/GameComponents.h"
 
+#include "account/DiamondKeeper.h"
 #include "account/RegisterAccount.h"
+#include "economy/GameWallet.h"
 #include "payment/RegisterPayment.h"
 #include "economy/RegisterEconomyCore.h"
 #include "economy/RegisterEconomyHero.h"
@@ -45,4 +47,7 @@ void registerGameComponents() {
   registerWorldTown(registry);
   registerWorldStory(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
+
+  // The wallet signals every diamond change; the account keeps and uploads it.
+  GameWallet::diamondsChanged().add(&DiamondKeeper::OnWalletChanged);
 }

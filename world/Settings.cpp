@@ -120,11 +120,9 @@ void Settings::onRounding() {
 void Settings::follow(bool& used, const std::string& key, const std::string& url) {
   if (!used) {
     used = true;
+    // The wallet writes the diamonds to its slot; they and the one-time flag are saved in one
+    // transaction, so a crash can neither pay twice nor lose the reward.
     GameWallet::totalDiamonds(GameWallet::totalDiamonds() + dForFallow);
-    // The diamonds and the one-time flag are written in one transaction, so a crash can neither
-    // pay twice nor lose the reward.
-    eng::Prefs::SetInt(GameWallet::Instance ? GameWallet::Instance->diamondKey : std::string("walletdiamond"),
-                       GameWallet::totalDiamonds());
     eng::Prefs::SetInt(key, 1);
     eng::Prefs::Save();
     drawBonusMarks();

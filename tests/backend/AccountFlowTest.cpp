@@ -171,16 +171,17 @@ TEST_F(AccountFlow, RegisterLogOutLogInByPhoneResetAndDeleteThroughTheDialogs) {
   EXPECT_EQ(LoginUIManager::GetLastUserPwd(), kNewPassword);
   ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, kWait));
 
-  // The next start logs the last account in silently through the start-up component.
+  // The next start logs the last account in silently through the start-up component, and the
+  // balance is the back-end's again (another device spent some meanwhile).
   manager().loginId.reset();
-  SGameDataManager::SetGems(0);
+  server.store().setGems(std::stoll(id), 650);
   auto root = std::make_unique<eng::GameObject>("UserLoginObj");
   auto* startup = root->addComponent<UserLoginObj>();
   startup->gameConfig.apiHost = server.url();
   startup->gameConfig.productId = 1201;
   engine->adopt(std::move(root), nullptr);
   ASSERT_TRUE(pumpUntil([&] { return manager().isLogin(); }, kWait));
-  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 700; }, kWait));
+  ASSERT_TRUE(pumpUntil([] { return GameWallet::totalDiamonds() == 650; }, kWait));
 
   // Deletion: the back-end forgets the account, the device forgets everything, the app quits.
   SDialogManager::instance().OpenDialog<AccountDialog>();
@@ -214,7 +215,7 @@ TEST_F(AccountFlow, TheBackEndDownAtStartLeavesTheGameOfflineWithOneLinePerAttem
   manager().QuiteLoginLastUser([&](bool ok) { outcome = ok; });
   ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }, kWait));
   EXPECT_FALSE(*outcome);
-  EXPECT_EQ(GameWallet::totalDiamonds(), 0);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 55) << "the player's own diamonds stay";
   EXPECT_EQ(log.count(eng::LogLevel::Warning) + log.count(eng::LogLevel::Error), 1);
   // A failed login keeps the stored login for the next start.
   EXPECT_EQ(LoginUIManager::GetLastUserPwd(), "stored-password");

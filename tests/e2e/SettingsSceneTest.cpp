@@ -122,9 +122,8 @@ TEST_F(SettingsScene, TheButtonsReachTheMixerPayOnceAndSurviveARestart) {
   EXPECT_FLOAT_EQ(again.soundMixer, 0.33f) << "the stored level is applied on start";
   EXPECT_TRUE(again.rounding);
   EXPECT_TRUE(again.followUsed);
-  // The balance itself comes from the account's back-end on start (none here), so the run
-  // starts at 0 diamonds; the used button must not pay again.
-  EXPECT_EQ(again.diamonds, 0) << "no second reward after a restart";
+  // The diamonds come back from the wallet's slot; the used button must not pay again.
+  EXPECT_EQ(again.diamonds, 25) << "kept, and no second reward after a restart";
   EXPECT_TRUE(again.popupOpen) << "a used button leaves the popup open";
   EXPECT_FALSE(again.exitOpen) << "two presses do nothing";
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "economy/GameManager.h"
 #include "economy/PendingPieces.h"
 #include "engine/core/Log.h"
@@ -77,18 +79,29 @@ TEST_F(GameWalletTest, CanBuyComparesGoldThenPrestige) {
   EXPECT_FALSE(GameWallet::canBuy(IdleFloat(4.0f), IdleFloat()));
 }
 
-TEST_F(GameWalletTest, LoadsStoredBalancesButNeverTheDiamonds) {
+TEST_F(GameWalletTest, LoadsStoredBalancesWithTheDiamondsOfItsSlot) {
   IdleFloat::save(IdleFloat(7.0f, 4), "walletcash");
   IdleFloat::save(IdleFloat(9.0f, 4), "walletcashGold");
   IdleFloat::save(IdleFloat(12.0f, 1), "walletprestige");
   eng::Prefs::SetInt("walletdiamond", 77);
+  eng::Prefs::SetInt("account_slot", 500);
   eng::Prefs::SetString("wallettokens", "9000000000");
   makeWallet();
   EXPECT_EQ(GameWallet::totalGold().m, 4);
   EXPECT_FLOAT_EQ(GameWallet::lifetimeGold.d, 9.0f) << "the stored lifetime gold wins over the setter's rise";
   EXPECT_EQ(GameWallet::totalPrestige().m, 1);
-  EXPECT_EQ(GameWallet::totalDiamonds(), 0);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 77) << "a restart keeps the diamonds";
   EXPECT_EQ(GameWallet::totalTokens(), std::int64_t{9'000'000'000});
+
+  // Another slot: its count comes in, later changes go there and the first slot keeps its own.
+  std::vector<std::int32_t> seen;
+  const int id = GameWallet::diamondsChanged().add([&](std::int32_t v) { seen.push_back(v); });
+  GameWallet::useDiamondSlot("account_slot");
+  GameWallet::totalDiamonds(GameWallet::totalDiamonds() - 200);
+  GameWallet::diamondsChanged().remove(id);
+  EXPECT_EQ(eng::Prefs::GetInt("account_slot"), 300);
+  EXPECT_EQ(eng::Prefs::GetInt("walletdiamond"), 77);
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{500, 300}));
 }
 
 TEST_F(GameWalletTest, DamagedTokensReadAsZeroWithALogLine) {

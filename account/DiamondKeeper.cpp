@@ -1,0 +1,139 @@
+#include "account/DiamondKeeper.h"
+
+#include "account/DiamondBalance.h"
+#include "account/LoginNetManager.h"
+#include "account/SGameDataManager.h"
+#include "economy/GameWallet.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "framework/core/SPlayer.h"
+
+namespace {
+constexpr const char* kGuestSlot = "walletdiamond";
+
+struct State {
+  std::optional<std::string> account;
+  bool adopting = false;  // the wallet takes a count that is already where it belongs
+  bool uploading = false;
+  bool again = false;    // a change came while an upload ran
+  unsigned serial = 0;   // bumped by every switch of the slot: a reply for an older one is dropped
+};
+State& state() {
+  static State s;
+  return s;
+}
+const bool kResetRegistered = (eng::Engine::addResetHook(&DiamondKeeper::ResetStatics), true);
+
+// Stored keys are named after the id only when it is a plain number, like the account's slot keys.
+bool isDecimal(std::string_view s) {
+  if (s.empty() || s.size() > 18) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void switchTo(std::optional<std::string> account, std::string slot) {
+  State& s = state();
+  s.account = std::move(account);
+  ++s.serial;
+  s.uploading = false;
+  s.again = false;
+  s.adopting = true;
+  GameWallet::useDiamondSlot(std::move(slot));
+  s.adopting = false;
+}
+
+void scheduleRetry() {
+  SPlayer::timer().SetTimer(DiamondKeeper::kRetrySeconds, [] { DiamondKeeper::Upload(); }, DiamondKeeper::kRetryTimer, 1);
+}
+}  // namespace
+
+void DiamondKeeper::ResetStatics() { state() = State{}; }
+
+std::optional<std::string> DiamondKeeper::account() { return state().account; }
+
+std::string DiamondKeeper::slotKey(std::string_view id) {
+  return isDecimal(id) ? std::string(kGuestSlot) + "_" + std::string(id) : std::string();
+}
+
+std::string DiamondKeeper::unsentKey(std::string_view id) {
+  return isDecimal(id) ? std::string(kGuestSlot) + "_unsent_" + std::string(id) : std::string();
+}
+
+bool DiamondKeeper::unsent(std::string_view id) {
+  const std::string key = unsentKey(id);
+  return !key.empty() && eng::Prefs::GetInt(key, 0) != 0;
+}
+
+void DiamondKeeper::OnWalletChanged(std::int32_t) {
+  State& s = state();
+  if (s.adopting || !s.account) return;
+  const std::string key = unsentKey(*s.account);
+  if (!key.empty() && eng::Prefs::GetInt(key, 0) == 0) eng::Prefs::SetInt(key, 1);
+  Upload();
+}
+
+void DiamondKeeper::Adopt(const std::string& loginId, std::optional<std::int32_t> balance) {
+  const std::string slot = slotKey(loginId);
+  if (slot.empty()) eng::Log::warning("DiamondKeeper: the account id is not a number; its balance is not kept on the device");
+  if (unsent(loginId) && eng::Prefs::HasKey(slot)) {
+    // A change the back-end has not taken yet is newer than any balance it holds.
+    switchTo(loginId, slot);
+    Upload();
+  } else {
+    switchTo(loginId, slot);
+    State& s = state();
+    s.adopting = true;
+    if (balance) SGameDataManager::SetGems(*balance);
+    s.adopting = false;
+  }
+  eng::Prefs::Save();
+}
+
+void DiamondKeeper::ResumeLastAccount(std::string_view lastLoginId, bool credentialsKept) {
+  const std::string slot = slotKey(lastLoginId);
+  if (credentialsKept && !slot.empty() && eng::Prefs::HasKey(slot)) switchTo(std::string(lastLoginId), slot);
+  else UseGuest();
+}
+
+void DiamondKeeper::UseGuest() {
+  SPlayer::timer().RemoveTimer(kRetryTimer);
+  switchTo(std::nullopt, kGuestSlot);
+}
+
+void DiamondKeeper::Upload() {
+  State& s = state();
+  if (!s.account || !unsent(*s.account)) return;
+  LoginNetManager* manager = LoginNetManager::instance();
+  if (!manager || manager->loginId != s.account || !DiamondBalance::loaded()) return;  // the next login sends it
+  if (s.uploading) {
+    s.again = true;
+    return;
+  }
+  const std::int32_t count = GameWallet::totalDiamonds();
+  const unsigned serial = s.serial;
+  s.uploading = true;
+  s.again = false;
+  const bool posted = DiamondBalance::SaveGemNum(count, [serial, count](bool ok) {
+    State& st = state();
+    if (serial != st.serial) return;
+    st.uploading = false;
+    if (!ok) {
+      eng::Log::warning("DiamondKeeper: the balance upload failed; it is sent again in " +
+                        std::to_string(static_cast<int>(kRetrySeconds)) + " s");
+      scheduleRetry();
+      return;
+    }
+    if (!st.again && count == GameWallet::totalDiamonds() && st.account) {
+      eng::Prefs::SetInt(unsentKey(*st.account), 0);
+      eng::Prefs::Save();
+      return;
+    }
+    Upload();  // the count moved on while this one travelled
+  });
+  if (!posted) {
+    s.uploading = false;
+    scheduleRetry();
+  }
+}

@@ -17,6 +17,7 @@
 #include "framework/shell/RegisterShell.h"
 #include "framework/ui/RegisterFrameworkUi.h"
 #include "world/Launcher.h"
+#include "world/RegisterWorldBirds.h"
 #include "world/RegisterWorldHelpers.h"
 #include "world/RegisterWorldHud.h"
 #include "world/RegisterWorldStory.h"
@@ -46,6 +47,7 @@ void registerGameComponents() {
   registerEconomyHero(registry);
   registerWorldTown(registry);
   registerWorldStory(registry);
+  registerWorldBirds(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 
   // The wallet signals every diamond change; the account keeps and uploads it.

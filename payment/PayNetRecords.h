@@ -62,3 +62,37 @@ struct PayNetGetClaim {
   float rewardTotal = 0;
   NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PayNetGetClaim, claim_rewards, rewardTotal)
 };
+
+// The payment configuration: the channels on offer, grouped by attribution.
+struct InitializeKey {
+  std::string h5_host;  // host of the channel's icon
+  std::string host;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(InitializeKey, h5_host, host)
+};
+struct ChannelInfo {
+  std::string channel_code;  // sent back when the channel is picked
+  std::int32_t channel_function = 0;
+  InitializeKey initialize_key;
+  std::int32_t attribution_code = 0;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(ChannelInfo, channel_code, channel_function, initialize_key, attribution_code)
+};
+struct Attributions {
+  std::int32_t attribution = 0;
+  std::string icon;  // a path on the channel's icon host
+  std::vector<ChannelInfo> channel_infos;
+  std::string desc;  // the channel button's text
+  std::int32_t sort = 0;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Attributions, attribution, icon, channel_infos, desc, sort)
+};
+struct PayConfigResp {
+  std::string pay_list, original_pay_list, h5_version;
+  std::vector<Attributions> attributions;
+  std::string interface_version;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PayConfigResp, pay_list, original_pay_list, h5_version, attributions,
+                                              interface_version)
+};
+struct PayLinkResp {
+  std::string ks;
+  std::string link;  // the payment page
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PayLinkResp, ks, link)
+};

@@ -1,17 +1,23 @@
 #include "payment/WebPayManager.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "account/ApiHost.h"
+#include "account/LoginUIManager.h"
 #include "account/NetLoadingDialog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/UrlOpener.h"
+#include "engine/render/Sprites.h"
 #include "framework/core/SPlayer.h"
 #include "framework/loading/LoadUtil.h"
 #include "framework/shell/UserLoginObj.h"
 #include "framework/ui/SDialogManager.h"
 #include "framework/util/Util.h"
+#include "payment/PayManager.h"
+#include "payment/PaymentComponentDialog.h"
 #include "sdk/bridge/Sdk.h"
 #include "sdk/bridge/SdkConst.h"
 
@@ -240,4 +246,109 @@ void WebPayManager::GetGuideConfigData(GuideConfigKey key) {
       eng::Log::warning("WebPayManager: the guide settings " + GuideKeyName(key) + " do not read: " + e.what());
     }
   }, false);
+}
+
+// --- web payment ---------------------------------------------------------------------------------
+
+void WebPayManager::RequestPay(std::int32_t goodsId, std::function<void()> /*onPayOk*/) {
+  if (!LoginUIManager::CheckValidBuy()) return;
+  const ShopGoodItem* goods = GetGoodsItem(goodsId);
+  if (!goods) return;
+  PaymentComponentData data;
+  data.priceTxt = PayManager::PriceText(goods->price);
+  data.currency = goods->currency;
+  data.goodsIcon = goods->iconUrl;
+  data.goods = goods->rewardCount;
+  data.itemType = goods->itemType;
+  SDialogManager::instance().OpenDialog<NetLoadingDialog>();
+  PayManager::GetPayConfig([data](bool ok, const PayConfigResp& resp) mutable {
+    SDialogManager::instance().CloseDialog<NetLoadingDialog>();
+    if (!ok) return;
+    eng::Log::info("PayMethodDialog--- 成功获取支付配置");
+    data.payList = resp;
+    SDialogManager::instance().OpenDialog<PaymentComponentDialog>(std::vector<std::any>{std::any(data)});
+  });
+}
+
+void WebPayManager::LoadImageFromURL(const std::string& url, std::function<void(const eng::SpriteRef&)> gLoader) {
+  const std::string address = "https://" + url;
+  eng::Log::info(address);
+  eng::HttpRequest request;
+  request.method = "GET";
+  request.url = address;
+  request.timeoutSeconds = kTimeoutSeconds;
+  eng::HttpClient::send(std::move(request), [address, gLoader = std::move(gLoader)](const eng::HttpResponse& response) {
+    if (!response.ok) {
+      eng::Log::error("Error: " + response.error);
+      return;
+    }
+    const auto sprite = eng::Sprites::fromMemory(address, response.body);
+    if (!sprite) {
+      eng::Log::error("Error: the picture at " + address + " does not decode");
+      return;
+    }
+    if (gLoader) gLoader(*sprite);
+  });
+}
+
+namespace {
+// The host of an https address, lower case; none for anything else (other schemes, user info,
+// an empty host).
+std::optional<std::string> httpsHost(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  if (url.size() <= scheme.size()) return std::nullopt;
+  for (std::size_t i = 0; i < scheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return std::nullopt;
+  std::string_view authority = url.substr(scheme.size());
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (authority.find('@') != std::string_view::npos) return std::nullopt;  // user info misleads the eye
+  std::string_view host = authority;
+  if (host.starts_with('[')) {
+    const auto close = host.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    host = host.substr(0, close + 1);
+  } else if (const auto colon = host.rfind(':'); colon != std::string_view::npos) {
+    host = host.substr(0, colon);
+  }
+  if (host.empty()) return std::nullopt;
+  std::string out(host);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (out.ends_with('.')) out.pop_back();
+  return out;
+}
+bool onDomain(const std::string& host, std::string domain) {
+  for (char& c : domain) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (domain.empty()) return false;
+  return host == domain || (host.size() > domain.size() && host.ends_with("." + domain));
+}
+}  // namespace
+
+bool WebPayManager::IsPayLinkAllowed(const std::string& link) {
+  const UserLoginObj* startup = UserLoginObj::instance();
+  return IsPayLinkAllowed(link, LoginNetManager::URL(), startup ? startup->gameConfig.payDomain : std::string());
+}
+
+bool WebPayManager::IsPayLinkAllowed(const std::string& link, const std::string& apiHost, const std::string& payDomain) {
+  if (!eng::UrlOpener::isOpenable(link)) return false;
+  const auto host = httpsHost(link);
+  if (!host) return false;
+  if (const auto api = httpsHost(apiHost); api && *host == *api) return true;
+  return onDomain(*host, payDomain);
+}
+
+std::string WebPayManager::WithMirelo(const std::string& link) {
+  const auto hash = link.find('#');
+  const std::string base = link.substr(0, hash);
+  const std::string fragment = hash == std::string::npos ? "" : link.substr(hash);
+  const char joint = base.find('?') == std::string::npos ? '?' : (base.ends_with('?') || base.ends_with('&') ? '\0' : '&');
+  return base + (joint ? std::string(1, joint) : std::string()) + "mirelo=1" + fragment;
+}
+
+bool WebPayManager::OpenPayLink(const std::string& link) {
+  if (!IsPayLinkAllowed(link)) {
+    eng::Log::warning("WebPayManager: the payment page \"" + link.substr(0, 200) +
+                      "\" is not an https page of the API host or the pay domain; it is not opened");
+    return false;
+  }
+  return eng::UrlOpener::open(WithMirelo(link));
 }

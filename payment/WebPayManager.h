@@ -14,6 +14,7 @@
 
 #include "account/LoginNetManager.h"
 #include "account/LoginNetResponseData.h"
+#include "engine/render/SpriteRef.h"
 #include "framework/core/SManager.h"
 #include "payment/PayNetRecords.h"
 
@@ -75,6 +76,25 @@ class WebPayManager : public SManager<WebPayManager> {
   const ShopGoodItem* GetGoodsItem(std::int32_t goodsId);
   const ShopGoodItem* GetGoodsItemByTypeAndRewardCount(std::int32_t itemType, std::int32_t rewardCount);
   double GetPrice(std::int32_t id);
+
+  // --- web payment ---
+  // Starts a web payment of the goods item: a logged-in player (else the sign-up guide or the
+  // login dialog opens), the payment configuration, then the payment-channel dialog. onPayOk is
+  // not called: the diamonds come through the reward polling.
+  void RequestPay(std::int32_t goodsId, std::function<void()> onPayOk = {});
+  // GETs "https://" + url and hands the picture to gLoader; a failure is logged and gLoader is not
+  // called.
+  void LoadImageFromURL(const std::string& url, std::function<void(const eng::SpriteRef&)> gLoader);
+  void LoadPayIcon(const std::string& url, std::function<void(const eng::SpriteRef&)> action) {
+    LoadImageFromURL(url, std::move(action));
+  }
+  // True when the link is an https page on the API host's domain or the configured pay domain.
+  static bool IsPayLinkAllowed(const std::string& link);
+  static bool IsPayLinkAllowed(const std::string& link, const std::string& apiHost, const std::string& payDomain);
+  // The link with "mirelo=1" added to its query ("?" or "&"), before any fragment.
+  static std::string WithMirelo(const std::string& link);
+  // Opens an allowed link (with WithMirelo) in the browser; a refused one is logged.
+  static bool OpenPayLink(const std::string& link);
 
   // --- plain JSON client ---
   template <class T> EncryptionData RequestDataToJson(const T& record) const;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -46,6 +48,26 @@ SDL_Surface* Sprites::surface(const SpriteRef& ref) {
   }
   s.loaded[ref.path] = result;
   return result;
+}
+
+std::optional<SpriteRef> Sprites::fromMemory(const std::string& key, std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return std::nullopt;
+  SDL_Surface* raw = IMG_Load_RW(rw, 1);
+  if (!raw) return std::nullopt;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (!converted) return std::nullopt;
+  const std::string path = "mem:" + key;
+  SpriteStore& s = store();
+  // The renderer keeps a texture per path, so a key keeps its first picture.
+  if (auto it = s.loaded.find(path); it != s.loaded.end() && it->second) {
+    SDL_FreeSurface(converted);
+    return SpriteRef(path);
+  }
+  s.loaded[path] = converted;
+  return SpriteRef(path);
 }
 
 Vec2 Sprites::nativeSize(const SpriteRef& ref) {

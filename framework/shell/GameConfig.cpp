@@ -59,6 +59,8 @@ bool GameConfig::FromJson(const nlohmann::json& j, std::string& error) {
   readMember(j, "IapTestProductIDOther", IapTestProductIDOther, error);
   readMember(j, "apiHost", apiHost, error);
   readMember(j, "caFile", caFile, error);
+  readMember(j, "payIP", payIP, error);
+  readMember(j, "payDomain", payDomain, error);
   return true;
 }
 

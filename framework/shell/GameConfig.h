@@ -30,6 +30,10 @@ struct GameConfig {
   // the CA file to trust for it. Both "" (off) unless set here or on the command line.
   std::string apiHost;
   std::string caFile;
+  // The web payment: the device address sent with a pay link request (a dotted IPv4 text), and
+  // the domain whose https pages may be opened as payment pages besides the API host's.
+  std::string payIP;
+  std::string payDomain;
 
   // The command line's --api-host and --ca-file, which replace the file's values when set.
   static inline std::string apiHostOverride;

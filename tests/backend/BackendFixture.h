@@ -27,6 +27,7 @@ class BackendTest : public nettest::NetTest {
     options.dataDir = dir.path();
     options.keysFile = pgtest::sourceDir() / "config/account_keys.json";
     options.privateKeyFile = pgtest::sourceDir() / "tools/backend/keys/rsa_private.pem";
+    options.assetsDir = pgtest::sourceDir() / "assets";
     std::string error;
     ASSERT_TRUE(server.start(options, error)) << error;
     eng::HttpClient::setCaFile(server.caFile().string());

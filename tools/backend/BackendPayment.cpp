@@ -8,6 +8,7 @@ namespace backend {
 
 void BackendServer::paymentRoutes() {
   rewardRoutes();
+  payPageRoutes();
   // The key-value configuration: a client that already holds the stored version gets version -1
   // (keep what you have); a key that is not stored reads as version -1 with an empty value.
   plain("/hpay/app/config/get", [this](const nlohmann::json& r, httplib::Response& res) {
@@ -61,6 +62,11 @@ void BackendServer::rewardRoutes() {
       if (paymentSwitches.claimTwice) back.claim_rewards.push_back(reward(o));
       back.rewardTotal += static_cast<float>(o.amount);
       say("claimed order " + o.orderId + " by account " + std::to_string(*user));
+    }
+    if (paymentSwitches.dropAfterClaim) {
+      // The claim is recorded; the reply never reaches the game.
+      res.set_content_provider(64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+      return;
     }
     answer(res, 200, "", nlohmann::json(back));
   });

@@ -64,6 +64,7 @@ bool BackendServer::start(const Options& options, std::string& error) {
     error = "cannot read the private key " + options.privateKeyFile.string();
     return false;
   }
+  assetsDir_ = options.assetsDir;
   crypto_ = std::make_unique<BackendCrypto>(std::move(keys), pem);
   if (!store_.open(options.dataDir / "backend.db", error)) return false;
   if (!payments_.open(options.dataDir / "payments.db", error)) return false;

@@ -40,6 +40,7 @@ struct BackendSwitches {
 struct PaymentSwitches {
   std::atomic<bool> repeatListed{false};  // the reward list names every order twice
   std::atomic<bool> claimTwice{false};    // the claim reply names every claimed order twice
+  std::atomic<bool> dropAfterClaim{false};  // record the claim, then drop the connection unanswered
 };
 
 class BackendServer {
@@ -49,6 +50,7 @@ class BackendServer {
     int port = 0;                          // 0: any free port
     std::filesystem::path keysFile;        // the shared keys (config/account_keys.json)
     std::filesystem::path privateKeyFile;  // the RSA private key of the form's vector
+    std::filesystem::path assetsDir;       // the game's assets: the payment channels' icons
   };
 
   BackendServer();
@@ -76,6 +78,7 @@ class BackendServer {
   void routes();
   void paymentRoutes();  // BackendPayment.cpp
   void rewardRoutes();
+  void payPageRoutes();
   void plain(const std::string& path, std::function<void(const nlohmann::json& request, httplib::Response&)> handler);
   void form(const std::string& path, std::function<void(const nlohmann::json& request, httplib::Response&)> handler);
   // Sends {code, message, data}; applies the switches.
@@ -89,6 +92,7 @@ class BackendServer {
   BackendStore store_;
   PaymentStore payments_;
   BackendCerts certs_;
+  std::filesystem::path assetsDir_;
   std::thread thread_;
   int port_ = 0;
 };

@@ -1,6 +1,7 @@
 // plume-backend: the local account and payment back-end for playing and testing on this machine.
 //   plume-backend --data-dir DIR [--port N] [--delay N] [--http500] [--malformed]
 //                 [--data object|text|aes] [--wrong-code] [--drop]
+//                 [--repeat-listed] [--claim-twice] [--drop-after-claim]
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   backend::BackendServer::Options options;
   options.keysFile = PG_SOURCE_DIR "/config/account_keys.json";
   options.privateKeyFile = PG_SOURCE_DIR "/tools/backend/keys/rsa_private.pem";
+  options.assetsDir = PG_SOURCE_DIR "/assets";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
       else if (a == "--malformed") server.switches.malformed = true;
       else if (a == "--wrong-code") server.switches.wrongCode = true;
       else if (a == "--drop") server.switches.drop = true;
+      else if (a == "--repeat-listed") server.paymentSwitches.repeatListed = true;
+      else if (a == "--claim-twice") server.paymentSwitches.claimTwice = true;
+      else if (a == "--drop-after-claim") server.paymentSwitches.dropAfterClaim = true;
       else if (a == "--data") {
         const std::string kind = value();
         if (kind == "object") server.switches.dataKind = 0;
@@ -53,7 +58,8 @@ int main(int argc, char** argv) {
   }
   if (options.dataDir.empty()) {
     std::cerr << "usage: plume-backend --data-dir DIR [--port N] [--delay N] [--http500] [--malformed]"
-                 " [--data object|text|aes] [--wrong-code] [--drop]\n";
+                 " [--data object|text|aes] [--wrong-code] [--drop]"
+                 " [--repeat-listed] [--claim-twice] [--drop-after-claim]\n";
     return 2;
   }
   std::string error;

@@ -37,6 +37,8 @@ const std::vector<std::pair<std::string, std::string>> kIcons = {
     {"coin", "$"}, {"diamond", "\u2666"}, {"prestige", "\u2605"},
     // the sound switch (its off picture gets a stroke across, below)
     {"sound_on", "\u266B"}, {"sound_off", "\u266B"},
+    // payment channels of the local back-end's payment page, and the medal packs
+    {"pay_card", "\u25A4"}, {"pay_wallet", "\u00A4"}, {"medal1", "\u2776"}, {"medal2", "\u2777"}, {"medal3", "\u2778"},
 };
 
 // A thick white stroke from the top left to the bottom right, with a clear edge either side so it

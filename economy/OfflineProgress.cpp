@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "world/DogTvControler.h"
 
 namespace {
 
@@ -87,15 +88,16 @@ void OfflineProgress::calculateInterval(double seconds) {
   }
   const float s = static_cast<float>(seconds);
   IdleFloat g;
-  const float tv = PendingPieces::tvLeft();
+  DogTvControler* television = DogTvControler::Instance;
+  const float tv = television ? television->timer : 0.0f;
   if (tv > 0 && tv < s) {
     g = totalGold(tv);  // the rows still carry the television's buff
-    if (PendingPieces::televisionSetLeft) PendingPieces::televisionSetLeft(0);
-    if (PendingPieces::televisionEnd) PendingPieces::televisionEnd();
+    television->timer = 0;
+    television->endTime();
     g += totalGold(s - tv);
   } else if (tv > 0) {
     g = totalGold(s);
-    if (PendingPieces::televisionSetLeft) PendingPieces::televisionSetLeft(tv - s);
+    television->timer = tv - s;
   } else {
     g = totalGold(s);
   }

@@ -8,8 +8,5 @@ const bool kResetRegistered = (eng::Engine::addResetHook(&PendingPieces::clear),
 
 void PendingPieces::clear() {
   tutorialEnded = nullptr;
-  televisionLeft = nullptr;
-  televisionSetLeft = nullptr;
-  televisionEnd = nullptr;
   skillBranchLevel = nullptr;
 }

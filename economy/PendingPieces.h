@@ -17,16 +17,10 @@ class ForSaleObject;
 struct PendingPieces {
   static inline std::function<bool()> tutorialEnded;       // TutorialManager.isEnd; unset: not ended
   static inline std::function<int(int)> skillBranchLevel;   // GeneticImprovements.applied[b]; unset: 0
-  // DogTvControler: the television buff's seconds left (timer), setting them, and endTime()
-  // (removes the buff from the rows); unset: no television.
-  static inline std::function<float()> televisionLeft;
-  static inline std::function<void(float)> televisionSetLeft;
-  static inline std::function<void()> televisionEnd;
 
   static bool tutorialIsEnd() { return tutorialEnded && tutorialEnded(); }
   // For what waits on the tutorial's end: a game without a tutorial has none to wait for.
   static bool tutorialOverOrAbsent() { return !tutorialEnded || tutorialEnded(); }
-  static float tvLeft() { return televisionLeft ? televisionLeft() : 0.0f; }
   static int skillLevel(int branch) { return skillBranchLevel ? skillBranchLevel(branch) : 0; }
 
   // Clears every slot; runs as an engine reset, so each engine starts without the pieces.

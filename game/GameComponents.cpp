@@ -22,6 +22,7 @@
 #include "world/RegisterWorldHud.h"
 #include "world/RegisterWorldStory.h"
 #include "world/RegisterWorldTown.h"
+#include "world/RegisterWorldTv.h"
 
 void registerGameComponents() {
   static bool done = false;
@@ -46,6 +47,7 @@ void registerGameComponents() {
   registerWorldHelpers(registry);
   registerEconomyHero(registry);
   registerWorldTown(registry);
+  registerWorldTv(registry);
   registerWorldStory(registry);
   registerWorldBirds(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);

@@ -22,6 +22,7 @@
 #include "tests/economy/SmallGrid.h"
 #include "tests/support/EngineFixture.h"
 #include "world/DateSaver.h"
+#include "world/DogTvControler.h"
 
 namespace {
 
@@ -64,33 +65,28 @@ class OfflineProgressTest : public pgtest::EngineTest {
 
 TEST_F(OfflineProgressTest, TwoHoursAwayPayTheTelevisionsPartBoostedAndTheRestPlain) {
   build();
-  // A television doubling every row's revenue, 1800 s of it left.
-  float tv = 1800;
-  bool ended = false;
-  for (int n = 0; n < 10; ++n) row(0, n)->setMultis(1, 2, false);
-  PendingPieces::televisionLeft = [&] { return tv; };
-  PendingPieces::televisionSetLeft = [&](float t) { tv = t; };
-  PendingPieces::televisionEnd = [&] {
-    ended = true;
-    for (int n = 0; n < 10; ++n) row(0, n)->setMultis(1, 0.5f, false);
-  };
+  // The television doubling every row's revenue, 1800 s of it left.
+  DogTvControler* tv = engine->createObject("DogTv")->addComponent<DogTvControler>();
+  frames(1);
+  tv->adWatched();
+  tv->timer = 1800;
   offline->calculateInterval(7200);
   EXPECT_FLOAT_EQ(gold(), 1800.0f * 1332 + 5400.0f * 666);  // the unmanaged evil row earns nothing
-  EXPECT_TRUE(ended);
-  EXPECT_FLOAT_EQ(tv, 0);
+  EXPECT_FLOAT_EQ(static_cast<float>(row(0, 0)->incomePerLevel), 666);  // the buff is off
+  EXPECT_FLOAT_EQ(tv->timer, 0);
   EXPECT_TRUE(offline->board->activeSelf());
   EXPECT_EQ(offline->time->text, "2.0 hours");
   EXPECT_EQ(offline->income->text, IdleFloat(1800.0f * 1332 + 5400.0f * 666).ToString());
   EXPECT_TRUE(row(1, 0)->waitOnHarvest);  // its cycle is full: "TAP TO COLLECT"
 
   // Television time to spare: it only runs down.
-  tv = 1000;
-  ended = false;
+  tv->adWatched();
+  tv->timer = 1000;
   GameWallet::totalGold(IdleFloat(0.0f));
   offline->calculateInterval(250);
-  EXPECT_FLOAT_EQ(gold(), 250.0f * 666);
-  EXPECT_FLOAT_EQ(tv, 750);
-  EXPECT_FALSE(ended);
+  EXPECT_FLOAT_EQ(gold(), 250.0f * 1332);
+  EXPECT_FLOAT_EQ(tv->timer, 750);
+  EXPECT_FLOAT_EQ(static_cast<float>(row(0, 0)->incomePerLevel), 1332);  // still on
   offline->buttonOK();
   EXPECT_FALSE(offline->board->activeSelf());
 }

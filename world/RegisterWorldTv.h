@@ -1,0 +1,7 @@
+#pragma once
+// Registers the dog's television.
+namespace eng {
+class Registry;
+}
+
+void registerWorldTv(eng::Registry& registry);

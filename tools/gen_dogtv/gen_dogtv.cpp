@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok = draw(dir + "/dog.png", 160, 120, dog) && draw(dir + "/tv.png", 144, 144, tv);
+  const bool ok = draw(dir + "/dog.png", 88, 66, dog) && draw(dir + "/tv.png", 92, 92, tv);
   if (!ok) std::fprintf(stderr, "gen_dogtv: %s\n", SDL_GetError());
   return ok ? 0 : 1;
 }

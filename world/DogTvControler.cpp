@@ -14,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "world/OldGuyController.h"
 #include "world/TvLightChanger.h"
 
 namespace {
@@ -37,7 +38,7 @@ float storedSeconds(const std::string& key) {
 
 void DogTvControler::resetStatics() { Instance = nullptr; }
 
-bool DogTvControler::oldManHired() { return eng::Prefs::GetInt("old_guy_key", 0) != 0; }
+bool DogTvControler::oldManHired() { return OldGuyController::isLuckyHired(); }
 bool DogTvControler::tvBonusOwned() { return eng::Prefs::GetInt("bonus_tv_key", 0) != 0; }
 
 void DogTvControler::setMultis(bool improve) {

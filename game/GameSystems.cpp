@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -16,6 +17,8 @@
 #include "engine/render/DebugGui.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "engine/store/LocalStore.h"
+#include "engine/store/Prefs.h"
 #include "engine/pkgui/UIRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/InputField.h"
@@ -40,6 +43,13 @@ eng::AppHooks makeGameHooks() {
     eng::AnimationSystem::install(engine);
     eng::PhysicsSystem::install(engine);
     eng::Tweens::install(engine);
+    // The stand-in of the platform store: its catalogue, and its journal beside the settings.
+    eng::LocalStore& store = eng::LocalStore::standIn();
+    std::string error;
+    if (!store.loadCatalogue(eng::Resources::configPath("store_catalogue.json"), error))
+      eng::Log::warning("Store: " + error + "; the store lists no products");
+    if (const auto& settings = eng::Prefs::store().file(); !settings.empty())
+      store.openJournal(settings.parent_path() / "store_journal.db");
   };
 
   hooks.started = [](eng::Engine& engine) { GameStart::ensureStarted(engine); };

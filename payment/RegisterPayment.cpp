@@ -5,9 +5,11 @@
 #include "engine/data/Registry.h"
 #include "framework/core/SPlayer.h"
 #include "framework/shell/UserLoginObj.h"
+#include "payment/PurchaseController.h"
 #include "payment/WebPayManager.h"
 
-void registerPaymentComponents(eng::Registry& /*registry*/) {
+void registerPaymentComponents(eng::Registry& registry) {
+  registry.add<PurchaseController>("PurchaseController");
   static bool connected = false;
   if (connected) return;
   connected = true;
@@ -18,6 +20,11 @@ void registerPaymentComponents(eng::Registry& /*registry*/) {
     LoginNetManager* login = LoginNetManager::instance();
     login->loggedIn.add([] { WebPayManager::instance()->StartCheckWebRecharge(true); });
     login->loggedOut.add([] { WebPayManager::instance()->StopCheckWebRecharge(); });
+  });
+  // With store purchases on, the store is set up once the shop rows are known.
+  WebPayManager::shopConfigApplied().add([] {
+    if (PurchaseController::Instance) PurchaseController::Instance->Init();
+    else eng::Log::warning("PurchaseController: none in the scene; store purchases stay off");
   });
   UserLoginObj::configCheckStarted.add([] {
     WebPayManager* manager = WebPayManager::instance();

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "world/BirdControler.h"
+#include "world/CroissantCrumbs.h"
+#include "world/CroissantOffer.h"
 #include "world/LuckyOffer.h"
 #include "world/OldGuyController.h"
 #include "world/Parcel.h"
@@ -78,4 +80,35 @@ void registerWorldBirds(eng::Registry& registry) {
       .method("openLuckyPanel", &LuckyOffer::openLuckyPanel)
       .method("closeLuckyPanel", &LuckyOffer::closeLuckyPanel)
       .method("delayClosePanel", &LuckyOffer::delayClosePanel);
+  registry.add<CroissantCrumbs>("CroissantCrumbs")
+      .field("count", &CroissantCrumbs::count)
+      .field("speed", &CroissantCrumbs::speed)
+      .field("life", &CroissantCrumbs::life)
+      .field("size", &CroissantCrumbs::size)
+      .field("gravity", &CroissantCrumbs::gravity)
+      .field("color", &CroissantCrumbs::color);
+  registry.add<CroissantOffer>("CroissantOffer")
+      .field("panel", &CroissantOffer::panel)
+      .field("scene", &CroissantOffer::scene)
+      .field("luckyBefore", &CroissantOffer::luckyBefore)
+      .field("luckyAfter", &CroissantOffer::luckyAfter)
+      .field("pickButton", &CroissantOffer::pickButton)
+      .field("offerButton", &CroissantOffer::offerButton)
+      .field("priceButton", &CroissantOffer::priceButton)
+      .field("explosion", &CroissantOffer::explosion)
+      .field("heap", &CroissantOffer::heap)
+      .field("heapParts", &CroissantOffer::heapParts)
+      .field("pickAxe", &CroissantOffer::pickAxe)
+      .field("iapButton", &CroissantOffer::iapButton)
+      .field("pickPartickle", &CroissantOffer::pickPartickle)
+      .field("heapPartickle", &CroissantOffer::heapPartickle)
+      .field("finalPartickle", &CroissantOffer::finalPartickle)
+      .field("pickAnim", &CroissantOffer::pickAnim)
+      .field("afterKey", &CroissantOffer::afterKey)
+      .field("maxHit", &CroissantOffer::maxHit)
+      .method("openOffer", &CroissantOffer::openOffer)
+      .method("pick", &CroissantOffer::pick)
+      .method("onBuyTry", &CroissantOffer::onBuyTry)
+      .method("closeOffer", &CroissantOffer::closeOffer)
+      .method("change", &CroissantOffer::change);
 }

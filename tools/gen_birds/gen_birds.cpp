@@ -182,6 +182,17 @@ Paint croissant() {
   return layers(std::move(ls));
 }
 
+// The pick axe that breaks the croissant heap, its head at the lower left (where it strikes).
+Paint pickAxe() {
+  return layers({
+      {[](float u, float v) { return segment(u, v, -0.42f, -0.42f, 0.78f, 0.78f, 0.07f); }, 0xff9a6a3a},
+      // The head: a short arc of a wide circle, across the handle's lower end.
+      {[](float u, float v) {
+         return std::max(std::fabs(circle(u, v, 0.45f, 0.45f, 1.2f)) - 0.08f, circle(u, v, -0.4f, -0.4f, 0.62f));
+       }, 0xffb8c0cc},
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +206,7 @@ int main(int argc, char** argv) {
   ok = draw(dir + "/old_man.png", 128, 128, oldMan(false)) && ok;
   ok = draw(dir + "/old_man_croissant.png", 128, 128, oldMan(true)) && ok;
   ok = draw(dir + "/croissant.png", 128, 128, croissant()) && ok;
+  ok = draw(dir + "/pick_axe.png", 96, 96, pickAxe()) && ok;
   std::printf(ok ? "written\n" : "failed\n");
   return ok ? 0 : 1;
 }

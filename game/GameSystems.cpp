@@ -46,7 +46,7 @@ eng::AppHooks makeGameHooks() {
     // The stand-in of the platform store: its catalogue, and its journal beside the settings.
     eng::LocalStore& store = eng::LocalStore::standIn();
     std::string error;
-    if (!store.loadCatalogue(eng::Resources::configPath("store_catalogue.json"), error))
+    if (!store.loadCatalogue(eng::Resources::configPath("config/store_catalogue.json"), error))
       eng::Log::warning("Store: " + error + "; the store lists no products");
     if (const auto& settings = eng::Prefs::store().file(); !settings.empty())
       store.openJournal(settings.parent_path() / "store_journal.db");

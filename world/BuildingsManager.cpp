@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "world/AnimationEventBroker.h"
 #include "world/FloorControler.h"
+#include "world/ScreenAdjuster.h"
 
 namespace {
 const bool kResetRegistered = (eng::Engine::addResetHook(&BuildingsManager::resetStatics), true);
@@ -45,6 +46,8 @@ void BuildingsManager::getRenderersTree(eng::GameObject* t, std::vector<eng::Ref
 }
 
 float BuildingsManager::screenExtraWidth() {
+  if (ScreenAdjusterManager::Instance) return ScreenAdjusterManager::dw2D;
+  // A scene without the fitting (tests of the town alone) works the same sum out itself.
   const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
   if (w <= 0 || h <= 0) return 0;
   const float ratio = std::clamp(w / h, 6.0f / 11.0f, 0.75f) / 0.5625f;

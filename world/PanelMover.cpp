@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "world/ScreenAdjuster.h"
 #include "world/SmoothDamp.h"
 
 namespace {
@@ -9,11 +10,17 @@ constexpr float kSlideTime = 0.08f;
 // A panel found far below the screen (a layout not yet applied) restarts from just above it.
 constexpr float kLostBelow = -1000;
 constexpr float kRestartY = 80;
+// A screen taller than 6:11 makes the stretched panel taller by the fit's extra height: hidden, it
+// goes that much further down, so its top edge stays behind the bottom bar.
+float extraDrop() { return 2 * ScreenAdjusterManager::dhUI; }
 }  // namespace
+
+float PanelMover::hiddenY() const { return hidePos - extraDrop(); }
+float PanelMover::edgeY() const { return startPos - extraDrop(); }
 
 void PanelMover::start() {
   rt = gameObject();
-  curT = hidePos;
+  curT = hiddenY();
   showHideImmediately(false);
   checkObjects();
 }
@@ -30,34 +37,36 @@ void PanelMover::setY(float value) {
 
 void PanelMover::showHideImmediately(bool show) {
   isShow = show;
-  curT = show ? showPos : hidePos;
+  curT = show ? showPos : hiddenY();
   setY(curT);
 }
 
 void PanelMover::showHide(bool show) {
   isShow = show;
-  curT = show ? showPos : hidePos;
-  if (show && y() < startPos) {
+  curT = show ? showPos : hiddenY();
+  if (show && y() < edgeY()) {
     v = startV;
-    setY(startPos);
+    setY(edgeY());
   }
 }
 
 void PanelMover::update() {
   float cur = y();
-  if (cur < kLostBelow) cur = kRestartY;
+  if (cur < kLostBelow - extraDrop()) cur = kRestartY;
+  if (!isShow) curT = hiddenY();  // the window may have changed shape
   setY(SmoothDamp::toward(cur, curT, v, kSlideTime, SmoothDamp::kNoSpeedLimit, eng::Time::deltaTime()));
   checkObjects();
 }
 
 void PanelMover::checkObjects() {
   const float cur = y();
-  if (isObjectsHide && cur > startPos) {
+  const float edge = edgeY();
+  if (isObjectsHide && cur > edge) {
     for (int i = 0; i < static_cast<int>(hideObjects.size()); ++i)
       if (i < ah || i - ah <= unlocked)
         if (eng::GameObject* row = hideObjects[i].get()) row->setActive(true);
     isObjectsHide = false;
-  } else if (!isObjectsHide && cur < startPos) {
+  } else if (!isObjectsHide && cur < edge) {
     for (auto& r : hideObjects)
       if (eng::GameObject* row = r.get()) row->setActive(false);
     isObjectsHide = true;

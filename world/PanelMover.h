@@ -36,6 +36,10 @@ class PanelMover : public eng::Component {
   // Shows or hides the rows as the panel crosses the edge of the view.
   void checkObjects();
 
+  // The hidden height and the edge of the view on this screen (lower on a screen taller than 6:11).
+  float hiddenY() const;
+  float edgeY() const;
+
   void start() override;
   void update() override;
 

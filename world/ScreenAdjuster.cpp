@@ -1,6 +1,7 @@
 #include "world/ScreenAdjuster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,17 +32,27 @@ void ScreenAdjusterManager::resetStatics() {
   cshUI = dshUI = 0;
 }
 
+float ScreenAdjusterManager::measuredAspect() const {
+  const eng::Rect r = canvas ? eng::RectTransform::rect(canvas.get()) : eng::Rect{0, 0, baseWidthUI, baseHeightUI};
+  return r.height > 0 ? r.width / r.height : baseRatio;
+}
+
 void ScreenAdjusterManager::awake() {
   Instance = this;
-  eng::GameObject* c = canvas.get();
-  if (!c) {
-    eng::Log::warning("ScreenAdjusterManager: no canvas; the screen is fitted as the 9:16 design");
-    cRect = {0, 0, baseWidthUI, baseHeightUI};
-  } else {
-    cRect = eng::RectTransform::rect(c);
-  }
-  const float aspect = cRect.height > 0 ? cRect.width / cRect.height : baseRatio;
-  fit(aspect, safeShareOfScreen());
+  if (!canvas) eng::Log::warning("ScreenAdjusterManager: no canvas; the screen is fitted as the 9:16 design");
+  cRect = canvas ? eng::RectTransform::rect(canvas.get()) : eng::Rect{0, 0, baseWidthUI, baseHeightUI};
+  fittedAspect_ = measuredAspect();
+  fit(fittedAspect_, safeShareOfScreen());
+}
+
+void ScreenAdjusterManager::update() {
+  const float a = measuredAspect();
+  if (std::abs(a - fittedAspect_) < 1e-4f) return;
+  fittedAspect_ = a;
+  fit(a, safeShareOfScreen());
+  OnFit();
+  // The canvas scaler's new reference height shows in the canvas's size from here on.
+  if (canvas) cRect = eng::RectTransform::rect(canvas.get());
 }
 
 void ScreenAdjusterManager::onDestroy() {
@@ -99,20 +110,52 @@ void ScreenAdjusterSHui::start() {
   eng::Destroy(this);
 }
 
-void ScreenAdjusterCamera::start() {
-  if (eng::Camera* c = cam.get()) c->orthographicSize *= ScreenAdjusterManager::dYRatio;
+void RefittingAdjuster::start() {
+  keepBase();
+  apply();
+  if (ScreenAdjusterManager* m = ScreenAdjusterManager::Instance) {
+    manager_ = eng::Ref<ScreenAdjusterManager>(m);
+    const eng::Ref<RefittingAdjuster> self(this);
+    fitHandler_ = m->OnFit.add([self] {
+      if (RefittingAdjuster* a = self.get()) a->apply();
+    });
+  }
 }
 
-void ScreenAdjusterCanvas::start() {
-  if (eng::CanvasScaler* s = canvasScaler.get()) s->referenceResolution.y *= ScreenAdjusterManager::dYRatio;
+void RefittingAdjuster::onDestroy() {
+  if (ScreenAdjusterManager* m = manager_.get(); m && fitHandler_) m->OnFit.remove(fitHandler_);
+  fitHandler_ = 0;
 }
 
-void PanelXAdjuster::start() {
-  for (const auto& p : pos)
-    if (p) p->transform.rect.anchoredPosition.x *= ScreenAdjusterManager::dRatio;
+void ScreenAdjusterCamera::keepBase() { baseSize_ = cam ? cam->orthographicSize : 0; }
+
+void ScreenAdjusterCamera::apply() {
+  if (eng::Camera* c = cam.get()) c->orthographicSize = baseSize_ * ScreenAdjusterManager::dYRatio;
+}
+
+void ScreenAdjusterCanvas::keepBase() { baseHeight_ = canvasScaler ? canvasScaler->referenceResolution.y : 0; }
+
+void ScreenAdjusterCanvas::apply() {
+  if (eng::CanvasScaler* s = canvasScaler.get()) s->referenceResolution.y = baseHeight_ * ScreenAdjusterManager::dYRatio;
+}
+
+void PanelXAdjuster::keepBase() {
+  basePos_.clear();
+  baseWidths_.clear();
+  for (const auto& p : pos) basePos_.push_back(p ? p->transform.rect.anchoredPosition.x : 0);
   for (const auto* list : {&widths, &widths2})
-    for (const auto& w : *list)
-      if (w) w->transform.rect.sizeDelta.x *= ScreenAdjusterManager::dRatio;
+    for (const auto& w : *list) baseWidths_.push_back(w ? w->transform.rect.sizeDelta.x : 0);
+}
+
+void PanelXAdjuster::apply() {
+  for (std::size_t i = 0; i < pos.size() && i < basePos_.size(); ++i)
+    if (pos[i]) pos[i]->transform.rect.anchoredPosition.x = basePos_[i] * ScreenAdjusterManager::dRatio;
+  std::size_t k = 0;
+  for (const auto* list : {&widths, &widths2})
+    for (const auto& w : *list) {
+      if (w && k < baseWidths_.size()) w->transform.rect.sizeDelta.x = baseWidths_[k] * ScreenAdjusterManager::dRatio;
+      ++k;
+    }
 }
 
 void ComicAdjuster::start() {

@@ -96,7 +96,7 @@ bool App::start(std::string& error) {
 
   if (hooks_.setup) hooks_.setup(*engine_);
   if (hooks_.openWindow) {
-    if (!hooks_.openWindow(kWidth, kHeight, options_.headless)) {
+    if (!hooks_.openWindow(options_.width, options_.height, options_.headless)) {
       error = options_.headless ? "the offscreen surface could not be made" : "the window could not be opened";
       return false;
     }

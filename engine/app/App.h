@@ -20,8 +20,6 @@ class Engine;
 
 class App {
  public:
-  static constexpr int kWidth = 540;
-  static constexpr int kHeight = 960;
   static constexpr float kHeadlessDelta = 1.0f / 60;
   // Exit codes of run() and main().
   static constexpr int kOk = 0;

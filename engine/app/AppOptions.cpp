@@ -14,7 +14,8 @@ bool parseCount(const std::string& text, int& out) {
 
 const char* AppOptions::usage() {
   return "usage: plume-gala [--headless] [--frames N] [--script FILE] [--data-dir DIR]\n"
-         "                  [--screenshot FILE] [--dump FILE] [--scene NAME] [--draw-every-frame]\n";
+         "                  [--screenshot FILE] [--dump FILE] [--scene NAME] [--size WxH]\n"
+         "                  [--draw-every-frame]\n";
 }
 
 bool AppOptions::parse(int argc, const char* const* argv, AppOptions& out, std::string& error) {
@@ -72,6 +73,18 @@ bool AppOptions::parse(const std::vector<std::string>& args, AppOptions& out, st
       if (!value(out.dump)) return false;
     } else if (name == "--scene") {
       if (!value(out.scene)) return false;
+    } else if (name == "--size") {
+      std::string text;
+      if (!value(text)) return false;
+      const auto x = text.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !parseCount(text.substr(0, x), w) || !parseCount(text.substr(x + 1), h) ||
+          w < 64 || h < 64 || w > 8192 || h > 8192) {
+        error = "option --size needs WIDTHxHEIGHT in pixels (64 to 8192 each), not \"" + text + "\"";
+        return false;
+      }
+      out.width = w;
+      out.height = h;
     } else {
       error = "unknown option \"" + args[i] + "\"";
       return false;

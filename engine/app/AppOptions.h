@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: --headless, --frames N, --script FILE, --data-dir DIR,
-// --screenshot FILE, --dump FILE, --scene NAME, --draw-every-frame (and --help).
+// --screenshot FILE, --dump FILE, --scene NAME, --size WxH, --draw-every-frame (and --help).
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ struct AppOptions {
   std::string screenshot;     // PNG written after the last frame
   std::string dump;           // the scene's objects written as JSON after the last frame
   std::string scene;          // first scene; empty: build index 0
+  int width = 540, height = 960;  // window (or offscreen surface) in pixels, --size WxH
   bool help = false;
   // Headless runs draw only the frames something reads (a screenshot); this draws every frame.
   bool drawEveryFrame = false;

@@ -8,6 +8,7 @@
 #include "economy/RegisterEconomyHero.h"
 #include "economy/RegisterEconomyProgress.h"
 #include "economy/RegisterEconomyRows.h"
+#include "economy/RegisterEconomyShop.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/data/Registry.h"
@@ -46,6 +47,7 @@ void registerGameComponents() {
   registerPaymentComponents(registry);  // after the account's: its loading dialog opens first
   registerWorldHelpers(registry);
   registerEconomyHero(registry);
+  registerEconomyShop(registry);
   registerWorldTown(registry);
   registerWorldTv(registry);
   registerWorldStory(registry);

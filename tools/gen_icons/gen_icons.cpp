@@ -35,6 +35,8 @@ const std::vector<std::pair<std::string, std::string>> kIcons = {
     {"type_good", "\u2665"}, {"type_bad", "\u2620"}, {"type_prestige", "\u2605"},
     {"bonus_revenue", "$"}, {"bonus_speed", "\u26A1"}, {"bonus_manager", "\u263A"},
     {"coin", "$"}, {"diamond", "\u2666"}, {"prestige", "\u2605"},
+    // the diamond shop's television, bird and time-skip items
+    {"shop_tv", "\u25A3"}, {"shop_bird", "\u2727"}, {"shop_time", "\u25F7"},
     // the sound switch (its off picture gets a stroke across, below)
     {"sound_on", "\u266B"}, {"sound_off", "\u266B"},
     // payment channels of the local back-end's payment page, and the medal packs

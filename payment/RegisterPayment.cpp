@@ -5,11 +5,13 @@
 #include "engine/data/Registry.h"
 #include "framework/core/SPlayer.h"
 #include "framework/shell/UserLoginObj.h"
+#include "payment/OpenMail.h"
 #include "payment/PurchaseController.h"
 #include "payment/WebPayManager.h"
 
 void registerPaymentComponents(eng::Registry& registry) {
   registry.add<PurchaseController>("PurchaseController");
+  registry.add<OpenMail>("OpenMail").method("Open", &OpenMail::Open);
   static bool connected = false;
   if (connected) return;
   connected = true;

@@ -140,6 +140,11 @@ class WebPayManager : public SManager<WebPayManager> {
   // Raised with the diamonds of every credited claim reply (tests, effects).
   static eng::Event<std::int32_t>& rewardCredited();
 
+  // --- reward history (MailHistory.cpp) ---
+  // Posts the history request of the logged-in account; callback(rewards) only for a successful
+  // reply with a reward array (diamond rewards then read "diamonds").
+  void GetMailHistory(std::function<void(const std::vector<PayNetReward>&)> callback);
+
   // Signals up: the shop configuration was applied (store purchasing may start), the play-time
   // guide's settings arrived (the start-up component starts its countdown).
   static eng::Event<>& shopConfigApplied();

@@ -14,6 +14,7 @@
 #include "engine/store/LocalStore.h"
 #include "engine/store/Prefs.h"
 #include "framework/core/SPlayer.h"
+#include "framework/shell/UserLoginObj.h"
 #include "framework/util/Util.h"
 #include "game/GameComponents.h"
 #include "payment/PurchaseController.h"
@@ -140,6 +141,23 @@ TEST_F(PurchaseControllerTest, EveryRowWithThePurchasedIdGrantsItsCount) {
   controller->BuyProduct("plum.gem2");
   frames(3);
   EXPECT_EQ(GameWallet::totalDiamonds(), 6100 + 50);
+}
+
+TEST_F(PurchaseControllerTest, TheTestBuildBuysTheTestProductForTenThousandPlusItsRows) {
+  engine.reset();
+  engine = std::make_unique<eng::Engine>();
+  boot(R"({"ProductId": 9, "IapProductId": "test.diamonds", "Price": 1, "PriceType": "$", "propCount": 7,)"
+       R"( "ProductTitle": "Test", "ProductDescribe": "", "FGuiItemUrl": "", "ItemImageName": "diamond", "itemType": 1})");
+  store->addProduct("test.diamonds", {{"USD", 0.99}});
+  auto* startup = engine->createObject("UserLoginObj")->addComponent<UserLoginObj>();
+  startup->gameConfig.IapTest = true;
+  startup->gameConfig.IapTestProductIDOther = "test.diamonds";
+  ASSERT_TRUE(ready());
+  eng::LogCapture log;
+  controller->BuyProduct("plum.gem4");  // any row: the test product is bought
+  frames(3);
+  EXPECT_TRUE(log.contains("Purchasing product asychronously: 'test.diamonds'"));
+  EXPECT_EQ(GameWallet::totalDiamonds(), 10000 + 7);
 }
 
 TEST_F(PurchaseControllerTest, SetUpFailuresWithAMessageAreRetriedThreeTimes) {

@@ -37,6 +37,7 @@ bool runGame(std::vector<std::string> args, double& cpuSeconds, bool returning =
     if (!store.open(dir / "settings.db")) return false;
     store.setInt("isComicWasDisplay", 1);
     store.setInt("isPrivacyPolicyAccepted", 1);
+    store.setInt("tutorial_mission", 9);  // past the last of "Usa"'s nine missions: the tutorial is over
     if (!store.save()) return false;
   }
   args.insert(args.begin(), PG_GAME_BINARY);

@@ -1,7 +1,7 @@
 #include "economy/GameManager.h"
 
 #include "economy/Character.h"
-#include "economy/PendingPieces.h"
+#include "world/TutorialManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -50,7 +50,7 @@ void GameManager::update() {
   }
   saveBuf += eng::Time::deltaTime();
   if (saveBuf > SAVE_INTERVAL) triggerOnSave();
-  if (PendingPieces::tutorialIsEnd() && anyInputHeld())
+  if (TutorialManager::isEnd && anyInputHeld())
     afkBuf = 0;
   else
     afkBuf += eng::Time::deltaTime();

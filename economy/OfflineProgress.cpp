@@ -10,6 +10,7 @@
 #include "economy/IncomeObject.h"
 #include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
+#include "world/TutorialManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -80,7 +81,7 @@ std::int64_t OfflineProgress::tokenShare(std::int64_t k, int L) {
 }
 
 void OfflineProgress::calculateInterval(double seconds) {
-  if (!PendingPieces::tutorialOverOrAbsent()) return;
+  if (!TutorialManager::isEnd) return;
   if (!(seconds >= 0)) {
     // A clock set back: nothing is paid and nothing taken; the stored moment moves to now.
     eng::Log::warning("OfflineProgress: the device clock went back " + fixed(-seconds, false) + " s; nothing credited");

@@ -7,6 +7,5 @@ const bool kResetRegistered = (eng::Engine::addResetHook(&PendingPieces::clear),
 }  // namespace
 
 void PendingPieces::clear() {
-  tutorialEnded = nullptr;
   skillBranchLevel = nullptr;
 }

@@ -15,12 +15,8 @@ class Component;
 class ForSaleObject;
 
 struct PendingPieces {
-  static inline std::function<bool()> tutorialEnded;       // TutorialManager.isEnd; unset: not ended
   static inline std::function<int(int)> skillBranchLevel;   // GeneticImprovements.applied[b]; unset: 0
 
-  static bool tutorialIsEnd() { return tutorialEnded && tutorialEnded(); }
-  // For what waits on the tutorial's end: a game without a tutorial has none to wait for.
-  static bool tutorialOverOrAbsent() { return !tutorialEnded || tutorialEnded(); }
   static int skillLevel(int branch) { return skillBranchLevel ? skillBranchLevel(branch) : 0; }
 
   // Clears every slot; runs as an engine reset, so each engine starts without the pieces.

@@ -23,6 +23,7 @@
 #include "world/RegisterWorldHud.h"
 #include "world/RegisterWorldStory.h"
 #include "world/RegisterWorldTown.h"
+#include "world/RegisterWorldTutorial.h"
 #include "world/RegisterWorldTv.h"
 
 void registerGameComponents() {
@@ -52,6 +53,7 @@ void registerGameComponents() {
   registerWorldTv(registry);
   registerWorldStory(registry);
   registerWorldBirds(registry);
+  registerWorldTutorial(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);
 
   // The wallet signals every diamond change; the account keeps and uploads it.

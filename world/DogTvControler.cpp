@@ -5,7 +5,6 @@
 
 #include "economy/GameManager.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -15,6 +14,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "world/OldGuyController.h"
+#include "world/TutorialManager.h"
 #include "world/TvLightChanger.h"
 
 namespace {
@@ -103,7 +103,7 @@ void DogTvControler::start() {
     fire(tvAnim, "stop");
     setActive(dogObject, false);
     isResting = true;
-  } else if (PendingPieces::tutorialOverOrAbsent()) {
+  } else if (TutorialManager::isEnd) {
     goDest();
   }
   setTimers();

@@ -17,6 +17,7 @@
 
 #include "account/AccountKeys.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReturningPlayer.h"
 #include "tools/backend/BackendStore.h"
 
 #if defined(PG_GAME_EXE) && defined(PG_BACKEND_EXE)
@@ -125,6 +126,7 @@ TEST(ScriptedAccount, SignUpThenLogOutAndLogInByEmailThroughTheGameProgramOverTl
   pgtest::TempDir dir;
   const fs::path backendDir = dir.path() / "backend", dataDir = dir.path() / "game";
   BackendProcess backend(backendDir);
+  ASSERT_TRUE(pgtest::seedTutorialOver(dataDir));  // nothing covers the account button
   const int port = backend.awaitPort();
   ASSERT_GT(port, 0) << readFile(dir.path() / "backend.log");
   const std::string host = "https://127.0.0.1:" + std::to_string(port);

@@ -1,6 +1,6 @@
 // A new player from the first launch, headless through the app as a player starts it: the comic
 // plays, a tap skips to the next panel, the tap hint turns the page, the privacy notice is
-// accepted and the game opens; the next launch goes straight to the game.
+// accepted and the game opens on the tutorial's welcome; the next launch goes straight to the game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,7 +81,8 @@ TEST_F(FirstLaunch, ComicThenPrivacyNoticeThenTheGameAndNextTimeStraightToTheGam
                 "tap Canvas/TapHint\n"
                 "wait 4\n"               // the second page, ending on the notice
                 "tap Canvas/PrivacyNotice/card/Accept\n"
-                "wait 1.3\n"
+                "wait 4\n"
+                "expect Canvas/Tutorial/Welcome/cat\n"  // the welcome character opens the tutorial
                 "quit\n",
                 first),
             eng::App::kOk);

@@ -15,10 +15,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReturningPlayer.h"
 #include "world/ScreenAdjuster.h"
 
 namespace {
@@ -63,6 +65,8 @@ class ScreenFitScene : public pgtest::EngineTest, public ::testing::WithParamInt
   }
   void load(int w, int h) {
     eng::Screen::setSize(w, h);
+    // A returning player: every tab in its place, nothing of the tutorial over the screen.
+    eng::Prefs::SetInt("tutorial_mission", pgtest::kTutorialMissions);
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
     frames(90);  // the fade from black
   }

@@ -44,6 +44,7 @@
 #include "game/GameComponents.h"
 #include "game/GameSystems.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReturningPlayer.h"
 #include "world/AudioSetter.h"
 #include "world/Fader.h"
 #include "world/MyToggleAnim.h"
@@ -67,7 +68,10 @@ struct Seen {
 
 class UsaRun : public ::testing::Test {
  protected:
-  void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
+  void SetUp() override {
+    eng::Log::setConsole(std::getenv("PG_LOG") != nullptr);
+    ASSERT_TRUE(pgtest::seedTutorialOver(dir_.path() / "data"));  // these runs are not about the tutorial
+  }
   void TearDown() override { eng::Log::setConsole(true); }
 
   // Runs the app headless on "Usa" with this script; returns its exit code.

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "tests/support/EngineFixture.h"
+#include "world/TutorialManager.h"
 #include "world/DateSaver.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(GameManagerTest, ActiveTimeGrowsOnlyWhileTheLastInputIsRecent) {
 
 TEST_F(GameManagerTest, HeldInputKeepsTheUserActiveOnceTheTutorialHasEnded) {
   engine->addSystem(eng::FrameStage::Input, [] { eng::Input::beginFrame(); });
-  PendingPieces::tutorialEnded = [] { return true; };
+  TutorialManager::isEnd = true;
   makeManager();
   eng::Input::injectPointerDown(10, 10);
   frames(500, 0.1f);

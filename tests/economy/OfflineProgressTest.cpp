@@ -23,6 +23,7 @@
 #include "tests/support/EngineFixture.h"
 #include "world/DateSaver.h"
 #include "world/DogTvControler.h"
+#include "world/TutorialManager.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class OfflineProgressTest : public pgtest::EngineTest {
   void SetUp() override {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
+    TutorialManager::isEnd = true;  // the tutorial is over unless a test says otherwise
   }
   void TearDown() override {
     PendingPieces::clear();
@@ -116,7 +118,7 @@ TEST_F(OfflineProgressTest, ShortNegativeAndHugeSpansAndTheTutorialGate) {
   EXPECT_GE(row(0, 0)->buffor, 0.0f);
 
   // Before the tutorial has ended: nothing at all.
-  PendingPieces::tutorialEnded = [] { return false; };
+  TutorialManager::isEnd = false;
   GameWallet::totalGold(IdleFloat(0.0f));
   offline->board->setActive(false);
   offline->calculateInterval(7200);

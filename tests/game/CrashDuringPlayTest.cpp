@@ -27,6 +27,7 @@
 #include "engine/store/SettingsStore.h"
 #include "framework/core/SDateManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReturningPlayer.h"
 
 namespace {
 
@@ -173,12 +174,14 @@ TEST(CrashDuringPlay, KilledAtRandomMomentsTheStoreStaysWholeAndLosesAtMostOneAu
     lanes[i].data = base / "data";
     lanes[i].marks = base / "marks";
     lanes[i].script = base / "play.txt";
-    // A player past the intro comic and the privacy notice: the launcher opens the game itself.
+    // A player past the intro comic, the privacy notice and the tutorial: the launcher opens the
+    // game itself and nothing covers it.
     fs::create_directories(lanes[i].data);
     eng::SettingsStore seen;
     ASSERT_TRUE(seen.open(lanes[i].data / "settings.db"));
     seen.setInt("isComicWasDisplay", 1);
     seen.setInt("isPrivacyPolicyAccepted", 1);
+    seen.setInt("tutorial_mission", pgtest::kTutorialMissions);
     ASSERT_TRUE(seen.save());
   }
   int roundsWithPlay = 0;

@@ -24,6 +24,8 @@
 #include "game/GameComponents.h"
 #include "tests/economy/SmallGrid.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReturningPlayer.h"
+#include "world/TutorialManager.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ class DogTvTest : public pgtest::EngineTest {
   void SetUp() override {
     pgtest::EngineTest::SetUp();
     registerGameComponents();
+    TutorialManager::isEnd = true;  // the dog and offline progress wait for the tutorial's end
   }
   // The small grid (every row 666 gold a level), a television with its set, dog and timer label,
   // and the first frame.
@@ -179,6 +182,7 @@ TEST_F(DogTvTest, InTheGameSceneTheDogPushesTheSetInAndLeavesAfterTheOffer) {
   eng::UiSystem::install(*engine);
   eng::AnimationSystem::install(*engine);
   eng::SceneLoader::install(*engine);
+  eng::Prefs::SetInt("tutorial_mission", pgtest::kTutorialMissions);  // the dog comes once it is over
   ASSERT_TRUE(engine->loadSceneNow("Usa"));
   frames(1);
   DogTvControler* c = DogTvControler::Instance;

@@ -1,5 +1,7 @@
 #include "account/DiamondKeeper.h"
 
+#include <algorithm>
+
 #include "account/DiamondBalance.h"
 #include "account/LoginNetManager.h"
 #include "account/SGameDataManager.h"
@@ -17,6 +19,7 @@ struct State {
   bool adopting = false;  // the wallet takes a count that is already where it belongs
   bool uploading = false;
   bool again = false;    // a change came while an upload ran
+  int failures = 0;      // uploads failed in a row: the retry waits longer each time
   unsigned serial = 0;   // bumped by every switch of the slot: a reply for an older one is dropped
 };
 State& state() {
@@ -39,13 +42,19 @@ void switchTo(std::optional<std::string> account, std::string slot) {
   ++s.serial;
   s.uploading = false;
   s.again = false;
+  s.failures = 0;
   s.adopting = true;
   GameWallet::useDiamondSlot(std::move(slot));
   s.adopting = false;
 }
 
-void scheduleRetry() {
-  SPlayer::timer().SetTimer(DiamondKeeper::kRetrySeconds, [] { DiamondKeeper::Upload(); }, DiamondKeeper::kRetryTimer, 1);
+// 10 s after the first failure, doubling up to 5 minutes while the back-end stays away.
+float scheduleRetry() {
+  const int n = std::min(state().failures, 5);
+  const float wait = std::min(DiamondKeeper::kRetrySeconds * static_cast<float>(1 << n), 300.0f);
+  ++state().failures;
+  SPlayer::timer().SetTimer(wait, [] { DiamondKeeper::Upload(); }, DiamondKeeper::kRetryTimer, 1);
+  return wait;
 }
 }  // namespace
 
@@ -120,11 +129,12 @@ void DiamondKeeper::Upload() {
     if (serial != st.serial) return;
     st.uploading = false;
     if (!ok) {
+      const float wait = scheduleRetry();
       eng::Log::warning("DiamondKeeper: the balance upload failed; it is sent again in " +
-                        std::to_string(static_cast<int>(kRetrySeconds)) + " s");
-      scheduleRetry();
+                        std::to_string(static_cast<int>(wait)) + " s");
       return;
     }
+    st.failures = 0;
     if (!st.again && count == GameWallet::totalDiamonds() && st.account) {
       eng::Prefs::SetInt(unsentKey(*st.account), 0);
       eng::Prefs::Save();

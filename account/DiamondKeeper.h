@@ -26,7 +26,7 @@ class DiamondKeeper {
   // Logged out: back to the player's own diamonds; an account's unsent count stays for its login.
   static void UseGuest();
   // Uploads the account's unsent count when it is logged in with its balance loaded; one upload
-  // at a time, a failure retried after kRetrySeconds.
+  // at a time; a failure is retried after kRetrySeconds, then after twice as long each time (5 min at most).
   static void Upload();
 
   static std::optional<std::string> account();  // whose balance the wallet holds; none: the player's own

@@ -121,6 +121,9 @@ TEST_F(DiamondDurability, AFailedUploadIsSentAgainAndNoLoadOverwritesTheNewerCou
   SGameDataManager::AddGems(300);  // a claim: uploaded too, now that every change is
   ASSERT_TRUE(pumpUntil([] { return SPlayer::timer().HasTimer(DiamondKeeper::kRetryTimer); }, kWait));
   EXPECT_TRUE(DiamondKeeper::unsent(id())) << "an answer that is not a success leaves the count unsent";
+  // Failing again, the next try waits twice as long.
+  EXPECT_LE(SPlayer::timer().GetLeftTime(DiamondKeeper::kRetryTimer), DiamondKeeper::kRetrySeconds);
+  ASSERT_TRUE(pumpUntil([] { return SPlayer::timer().GetLeftTime(DiamondKeeper::kRetryTimer) > DiamondKeeper::kRetrySeconds; }, kWait));
   // The retry goes through once the back-end answers again.
   server.switches.http500 = false;
   ASSERT_TRUE(waitServer(1000));

@@ -28,6 +28,10 @@ void registerPaymentComponents(eng::Registry& registry) {
     if (PurchaseController::Instance) PurchaseController::Instance->Init();
     else eng::Log::warning("PurchaseController: none in the scene; store purchases stay off");
   });
+  // The play-time pacing record has come: the rating prompt's countdown starts.
+  WebPayManager::gameDurationGuideReady().add([] {
+    if (UserLoginObj* startup = UserLoginObj::instance()) startup->OpenGameDurationGuideConTime();
+  });
   UserLoginObj::configCheckStarted.add([] {
     WebPayManager* manager = WebPayManager::instance();
     manager->GetShopConfigData();

@@ -51,6 +51,7 @@ bool GameConfig::FromJson(const nlohmann::json& j, std::string& error) {
   readMember(j, "contactUsUrl", contactUsUrl, error);
   readMember(j, "IosAppId", IosAppId, error);
   readMember(j, "PackageName", PackageName, error);
+  readMember(j, "storeWebHost", storeWebHost, error);
   readMember(j, "Version", Version, error);
   readMember(j, "BundleVersionCode", BundleVersionCode, error);
   readMember(j, "IapTest", IapTest, error);

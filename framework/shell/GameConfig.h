@@ -18,6 +18,7 @@ struct GameConfig {
   std::string contactUsUrl;  // the terms page unless the file names another
   std::string IosAppId;
   std::string PackageName;
+  std::string storeWebHost;  // host of the store's web pages (the app's page is under it)
   std::string Version = "1.0.0";
   int BundleVersionCode = 1;
   bool IapTest = false;

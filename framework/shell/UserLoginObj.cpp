@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include "framework/core/SPlayer.h"
+#include "framework/shell/GuideView.h"
+#include "framework/ui/SDialogManager.h"
 #include "framework/util/Util.h"
 
 void UserLoginObj::awake() {
@@ -55,4 +57,54 @@ void UserLoginObj::QuiteLoginLastUser() {
 
 void UserLoginObj::OnLoginCallback(bool isSuccess) {
   if (!isSuccess && eng::Platform::current() == eng::Platform::IPhone) accountDialogRequested();
+}
+
+void UserLoginObj::OpenGameDurationGuideConTime() {
+  const auto& record = Util::GameDurationGuideConfigData;
+  if (Util::GameDurationOpen && record && record->IntervalDuration > 9) startRoutine(CountdownAndCall(record->IntervalDuration));
+}
+
+eng::Routine UserLoginObj::CountdownAndCall(int time) {
+  while (time > 0) {
+    co_await eng::seconds(1);
+    --time;
+  }
+  OpenGuide(GameDurationOpen, false);
+}
+
+void UserLoginObj::OpenGuide(int key, bool FirstLevelOpen) {
+  _curGuideConfigKey = key;
+  // The jump marks are set once the player went to the store from a prompt of that kind.
+  const bool levelJumped = !Util::GetLevelJumpToClose();
+  const bool durationJumped = !Util::GetGameDurationJumpToClose();
+  if (key == GameDurationOpen) {
+    const auto& record = Util::GameDurationGuideConfigData;
+    if (!record) return;
+    if (durationJumped && record->JumpToClose == 2) return;
+    if (levelJumped && (record->JumpToClose == 1 || record->JumpToClose == 2)) return;
+    if (record->num != -1 && _guideIntervalGameDurationGuide >= record->num) return;
+    ++_guideIntervalGameDurationGuide;
+    OpenGameDurationGuideConTime();
+    Util::UpdateGameDurationFirstGuide();
+    startRoutine(OpemGuide(2));
+    return;
+  }
+  ++_guideIntervalLevel;
+  const auto& record = Util::LevelGuideConfigData;
+  if (!Util::LevelGuideOpen || !record) return;
+  if (FirstLevelOpen && record->FirstLevelOpen != 1) return;
+  if (_guideIntervalLevel < record->IntervalLevel) return;
+  if (record->num != -1 && _openLevelGuideNum >= record->num) return;
+  if (levelJumped && record->JumpToClose == 2) return;
+  // As on the play-time path: a player who went to the store from a play-time prompt is not asked.
+  if (durationJumped && (record->JumpToClose == 1 || record->JumpToClose == 2)) return;
+  Util::UpdateLevelFirstGuide();
+  _guideIntervalLevel = 0;
+  ++_openLevelGuideNum;
+  startRoutine(OpemGuide(2));
+}
+
+eng::Routine UserLoginObj::OpemGuide(int time) {
+  for (int i = 0; i < time; ++i) co_await eng::seconds(1);
+  SDialogManager::instance().OpenDialog<GuideView>();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "framework/shell/GameConfig.h"
 
 class UserLoginObj : public eng::Component {
@@ -44,7 +45,16 @@ class UserLoginObj : public eng::Component {
   // The silent login finished.
   void OnLoginCallback(bool isSuccess);
 
+  // The rating prompt's pacing. Starts the play-time countdown when the back-end switched the
+  // play-time prompt on with an interval above 9 seconds.
+  void OpenGameDurationGuideConTime();
+  // Decides whether a prompt of kind `key` (LevelGuideOpen or GameDurationOpen) opens, counts it
+  // and opens the rating dialog two seconds later.
+  void OpenGuide(int key, bool FirstLevelOpen);
+
  private:
   void QuiteLoginLastUser();
+  eng::Routine CountdownAndCall(int time);
+  eng::Routine OpemGuide(int time);
   static inline eng::Ref<UserLoginObj> s_instance;
 };

@@ -9,6 +9,7 @@
 #include "economy/RegisterEconomyProgress.h"
 #include "economy/RegisterEconomyRows.h"
 #include "economy/RegisterEconomyShop.h"
+#include "economy/RegisterEconomyStore.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/data/Registry.h"
@@ -51,6 +52,7 @@ void registerGameComponents() {
   registerEconomyShop(registry);
   registerWorldTown(registry);
   registerWorldTv(registry);
+  registerEconomyStore(registry);
   registerWorldStory(registry);
   registerWorldBirds(registry);
   registerWorldTutorial(registry);

@@ -6,6 +6,7 @@
 #include "economy/GameManager.h"
 #include "economy/IncomeObject.h"
 #include "economy/ScrollObjectsManager.h"
+#include "economy/ShopManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +40,7 @@ float storedSeconds(const std::string& key) {
 void DogTvControler::resetStatics() { Instance = nullptr; }
 
 bool DogTvControler::oldManHired() { return OldGuyController::isLuckyHired(); }
-bool DogTvControler::tvBonusOwned() { return eng::Prefs::GetInt("bonus_tv_key", 0) != 0; }
+bool DogTvControler::tvBonusOwned() { return ShopManager::tvBonus(); }
 
 void DogTvControler::setMultis(bool improve) {
   ScrollObjectsManager* grid = ScrollObjectsManager::Instance;

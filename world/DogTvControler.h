@@ -47,8 +47,7 @@ class DogTvControler : public eng::Component, public IAnimationEventBroker {
   std::string timerKey = "timer_key";
   std::string afterReset = "reset_flag";
 
-  // The old man is hired (his stored flag) / the diamond shop's television bonus is owned (its
-  // stored flag, set the moment it is bought).
+  // The old man is hired (his stored flag) / the diamond shop's television bonus is owned.
   static bool oldManHired();
   static bool tvBonusOwned();
 

@@ -13,6 +13,7 @@
 #include "economy/IncomeObject.h"
 #include "economy/OfflineProgress.h"
 #include "economy/ScrollObjectsManager.h"
+#include "economy/ShopManager.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,6 +43,7 @@ class DogTvTest : public pgtest::EngineTest {
     eng::Prefs::SetInt("GOODincomeObject0", 1);
     eng::Prefs::SetInt("GOODmanagerKey0", 1);
     scene.build(*engine);
+    engine->createObject("Shop")->addComponent<ShopManager>();  // reads its television bonus
     eng::GameObject* o = engine->createObject("DogTv");
     o->setActive(false);
     tv = o->addComponent<DogTvControler>();

@@ -6,12 +6,16 @@
 #include "framework/core/SPlayer.h"
 #include "framework/shell/UserLoginObj.h"
 #include "payment/OpenMail.h"
+#include "payment/PayMono.h"
 #include "payment/PurchaseController.h"
+#include "payment/RewardUpdate.h"
 #include "payment/WebPayManager.h"
 
 void registerPaymentComponents(eng::Registry& registry) {
   registry.add<PurchaseController>("PurchaseController");
   registry.add<OpenMail>("OpenMail").method("Open", &OpenMail::Open);
+  registry.add<PayMono>("PayMono");
+  registry.add<RewardUpdate>("RewardUpdate");
   static bool connected = false;
   if (connected) return;
   connected = true;

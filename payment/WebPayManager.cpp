@@ -1,10 +1,17 @@
 #include "payment/WebPayManager.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
+#include "account/AESHelper.h"
+#include "account/AccountKeys.h"
+#include "account/AccountLog.h"
 #include "account/ApiHost.h"
 #include "account/LoginUIManager.h"
+#include "account/BackendContract.h"
+#include "account/MD5Helper.h"
+#include "account/RSAHelper.h"
 #include "account/NetLoadingDialog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThreadQueue.h"
@@ -18,6 +25,7 @@
 #include "framework/util/Util.h"
 #include "payment/PayManager.h"
 #include "payment/PaymentComponentDialog.h"
+#include "payment/WebPayUtil.h"
 #include "sdk/bridge/Sdk.h"
 #include "sdk/bridge/SdkConst.h"
 
@@ -56,6 +64,7 @@ WebPayManager::WebPayManager() {
 }
 
 void WebPayManager::ResetStatics() { paramConfig().reset(); }
+void WebPayManager::UseParamConfigs(std::optional<ParamConfigs> config) { paramConfig() = std::move(config); }
 
 const ParamConfigs* WebPayManager::GetParamConfigs() {
   auto& config = paramConfig();
@@ -171,6 +180,154 @@ void WebPayManager::DoSendRequest(PayNetType netType, const EncryptionData& encr
     eng::MainThreadQueue::post([done = std::move(done)] { done(eng::HttpResponse{}); });
     return;
   }
+  eng::HttpClient::send(std::move(request), std::move(done));
+}
+
+// --- earlier pay form ----------------------------------------------------------------------------
+
+namespace {
+// Fixed storefront word of the payment page's item path.
+constexpr const char* kItemPath = "store";
+
+std::string shortestDecimal(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+}  // namespace
+
+std::string WebPayManager::RequestPay(const ShopGoodItem& good, PayOkCallback onPayOk) {
+  if (isRequesting) return "";
+  _onPayOk = std::move(onPayOk);
+  const ParamConfigs* config = GetParamConfigs();
+  if (!config) {
+    eng::Log::error("WebPay: no payment configuration; the payment page address is not built");
+    return "";
+  }
+  if (Util::IsLog) Util::LogDebug("WebPay", nlohmann::json(*config).dump());
+  _payGoodsId = good.id;
+
+  std::string userId;
+  LoginNetManager* login = LoginNetManager::instance();
+  if (config->is_syn_release == 1) userId = login->liveUserId;
+  else userId = login->loginId.value_or("test");
+
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"amount", shortestDecimal(good.price)},
+      {"payChannel", config->h5_pay_channel},
+      {"sourceLink", config->h5_source_url},
+      {"contactUsEmail", config->mail},
+      {"policy", config->privacy_url},
+      {"item_path", kItemPath},
+      {"item_id", good.iconName},
+      {"item_info", "+" + CountToStr(good.rewardCount)},
+      {"userId", userId},
+      {"host", config->h5_tss_url}};
+  if (!config->h5_currency.empty()) pairs.emplace_back("currency", config->h5_currency);
+
+  // Every value is encoded, so no configuration text or name can add or change a parameter.
+  std::string url = config->h5_url + "?", logged = url;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const auto& [name, value] = pairs[i];
+    const std::string sep = i ? "&" : "";
+    url += sep + name + "=" + WebPayUtil::EscapeDataString(value);
+    logged += sep + name + "=" + (AccountLog::IsPersonalKey(name) ? "<redacted>" : WebPayUtil::EscapeDataString(value));
+  }
+  if (Util::IsLog)
+    Util::LogDebug("WebPay", "请求支付, 商品ID:" + std::to_string(good.id) + ", url:" + logged);
+  return url;
+}
+
+void WebPayManager::RewardGoodsItem() {
+  if (_payGoodsId == 0) return;
+  const ShopGoodItem* item = GetGoodsItem(_payGoodsId);
+  if (!item) return;
+  if (item->type == 0 && _onPayOk) {
+    // Cleared first: a callback that starts another payment keeps its own.
+    PayOkCallback done = std::move(_onPayOk);
+    _onPayOk = nullptr;
+    _payGoodsId = 0;
+    done(item->id, item->rewardCount);
+    return;
+  }
+  _onPayOk = nullptr;
+  _payGoodsId = 0;
+}
+
+void WebPayManager::BuySuccessful(std::int32_t id, std::int32_t reward) {
+  if (_onPayOk) _onPayOk(id, reward);
+}
+
+// --- encrypted JSON client -----------------------------------------------------------------------
+
+std::map<std::string, std::string> WebPayManager::GetBasicDict() {
+  std::map<std::string, std::string> out;
+  const auto j = nlohmann::json::parse(Sdk::GetHeader(), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    eng::Log::error("WebPayManager: the device header is not a JSON object");
+    return out;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it)
+    out[it.key()] = it->is_string() ? it->get<std::string>() : it->is_null() ? std::string() : it->dump();
+  return out;
+}
+
+WebPayManager::EncryptionData WebPayManager::RequestDataToJson(const nlohmann::ordered_json& requestData) const {
+  nlohmann::ordered_json map = requestData.is_object() ? requestData : nlohmann::ordered_json::object();
+  if (!map.contains("basic")) map["basic"] = GetBasicDict();
+  const AccountKeys& keys = AccountKeys::Current();
+  const std::string iv = Encrypt::AESHelper::GenerateIV(16);
+  const auto body = Encrypt::AESHelper::Encrypt(map.dump(), keys.KAVEL_AES_KEY, iv);
+  const auto wrapped = RSAHelper::EncryptWithXmlKey(keys.PUBLIC_KEY_RSA_XML, iv);
+  if (!body || !wrapped) {
+    eng::Log::error("WebPayManager: the request could not be encrypted (check the account keys)");
+    return {};
+  }
+  const std::string stamp = std::to_string(Util::localTimeStampMill());
+  const std::string sign =
+      Net::Encrypt::MD5Helper::CreateMD5(keys.SIGN_KEY + *body + keys.SIGN_KEY + stamp + keys.SIGN_KEY);
+  const nlohmann::ordered_json envelope = {
+      {"sign", ""}, {"timestamp", Util::localTimeStampMill()}, {"requestData", ""}, {"request_data", *body}};
+  return EncryptionData{envelope.dump(), *wrapped, sign, stamp};
+}
+
+void WebPayManager::DoSendRequest(const std::string& url, const nlohmann::ordered_json& param,
+                                  std::function<void(const std::optional<std::string>&)> onResponse,
+                                  bool requestingTips) {
+  isRequesting = true;
+  if (requestingTips) ShowRequestingTips();
+  const EncryptionData data = RequestDataToJson(param);
+  // Only an https host gets the request; a refused one, or one that could not be encrypted,
+  // still ends on a later frame like any other failure.
+  const bool refused = !ApiHost::Check(url) || data.rsaEncKey.empty();
+  eng::Ref<WebPayManager> self(this);
+  auto done = [self, url, refused, onResponse = std::move(onResponse)](const eng::HttpResponse& response) {
+    if (WebPayManager* manager = self.get()) manager->HideRequestingTips();
+    std::optional<std::string> bytes;
+    if (response.ok) {
+      if (Util::IsLog) eng::Log::info("RequestWebTime->OK:" + url + ", text:" + AccountLog::RedactText(response.body));
+      bytes = response.body;
+    } else if (!refused && Util::IsLog) {
+      eng::Log::warning("RequestWebTime->Failed:" + url + ", code:" + std::to_string(response.status) +
+                        ", error:" + response.error);
+    }
+    if (onResponse) onResponse(bytes);
+  };
+  if (refused) {
+    eng::MainThreadQueue::post([done = std::move(done)] { done(eng::HttpResponse{}); });
+    return;
+  }
+  namespace C = BackendContract;
+  eng::HttpRequest request;
+  request.method = "POST";
+  request.url = url;
+  request.headers = {{"Content-Type", "application/json"},
+                     {std::string(C::kHeaderVersion), std::string(C::kHeaderVersionValue)},
+                     {std::string(C::kHeaderRsa), data.rsaEncKey},
+                     {std::string(C::kHeaderSign), data.sign},
+                     {std::string(C::kHeaderTimestamp), data.strStamp}};
+  request.body = data.strData;
+  request.timeoutSeconds = kTimeoutSeconds;
   eng::HttpClient::send(std::move(request), std::move(done));
 }
 

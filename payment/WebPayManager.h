@@ -60,6 +60,8 @@ class WebPayManager : public SManager<WebPayManager> {
   // The payment record, read from the SDK's configuration JSON on first use (again later while
   // that gives nothing).
   static const ParamConfigs* GetParamConfigs();
+  // Puts a payment record in place of the configuration JSON's (tests; none: read it again).
+  static void UseParamConfigs(std::optional<ParamConfigs> config);
   bool IsReleasePay() const;
   static bool IsRUS();
   static std::string CurrencySymbol();
@@ -106,6 +108,35 @@ class WebPayManager : public SManager<WebPayManager> {
   }
   void ShowRequestingTips();
   void HideRequestingTips();
+
+  // --- earlier web payment form and its encrypted JSON client (no caller) ---
+  using PayOkCallback = std::function<void(std::int32_t goodsId, std::int32_t rewardCount)>;
+  // The encrypted request body.
+  struct RequestData {
+    std::string sign;
+    std::int64_t timestamp = 0;
+    nlohmann::ordered_json requestData;
+    std::string request_data;
+  };
+  std::int32_t _payGoodsId = 0;  // goods of the pending web payment; 0: none
+  PayOkCallback _onPayOk;
+  // Builds the payment page's address for the item (every parameter value URL-encoded) and logs
+  // it; the address is returned, not opened. "" while a request runs or without a payment
+  // configuration.
+  std::string RequestPay(const ShopGoodItem& good, PayOkCallback onPayOk);
+  // Reports the pending goods item to the pay form's callback once, for diamond goods (type 0).
+  void RewardGoodsItem();
+  void BuySuccessful(std::int32_t id, std::int32_t reward);
+  // The SDK's device header as a map of texts (empty, logged, when it is not a JSON object).
+  static std::map<std::string, std::string> GetBasicDict();
+  // The map with "basic" added when missing, AES-encrypted under a fresh vector that travels
+  // RSA-wrapped, signed over salt, body and time stamp. All fields empty (logged) when a cipher
+  // step fails.
+  EncryptionData RequestDataToJson(const nlohmann::ordered_json& requestData) const;
+  // Posts the encrypted map to `url` (https only); onResponse gets the reply body, or null on any
+  // failure, exactly once on a later frame. The loading dialog is closed when it ends.
+  void DoSendRequest(const std::string& url, const nlohmann::ordered_json& param,
+                     std::function<void(const std::optional<std::string>&)> onResponse, bool requestingTips);
 
   // --- start-up requests ---
   enum class GuideConfigKey { LevelGuideOpen = 0, GameDurationOpen = 1, LevelGuideData = 2, GameDurationData = 3 };

@@ -59,7 +59,8 @@ void drawTree(Renderer& r, const UIObject& o, float alpha, float scale, Vec2 off
       }
     }
   } else if (auto* l = dynamic_cast<const UILoader*>(&o)) {
-    if (const UIObject* c = l->content()) drawTree(r, *c, a, scale, tl - c->LocalToGlobal({0, 0}));
+    if (!l->texture.empty()) r.drawSprite(SpriteRef{l->texture}, px, faded(Color::white(), a));
+    else if (const UIObject* c = l->content()) drawTree(r, *c, a, scale, tl - c->LocalToGlobal({0, 0}));
   }
   if (auto* c = dynamic_cast<const UIContainer*>(&o)) {
     std::vector<const UIObject*> kids;

@@ -50,7 +50,8 @@ class UILoader : public UIObject {
   UIObject* content() const { return content_.get(); }
   // The content when it is a component, or none.
   UIContainer* component() const { return dynamic_cast<UIContainer*>(content_.get()); }
-  // A picture handed over directly (downloaded images).
+  // A picture handed over directly (downloaded images): a sprite reference, drawn in place of
+  // the content.
   std::string texture;
 
  private:

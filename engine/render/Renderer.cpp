@@ -230,22 +230,106 @@ void Renderer::record(const Op& op) {
     run(op);
 }
 
-void Renderer::flush() {
-  // Whatever lies under the last opaque fill of the whole output (or a clear) is never seen.
-  std::size_t from = 0;
-  bool clip = false;
-  const int w = width(), h = height();
-  for (std::size_t i = 0; i < ops_.size(); ++i) {
-    const Op& op = ops_[i];
-    if (op.kind == Op::Kind::Clip) clip = op.hasRect;
-    const bool covers = op.kind == Op::Kind::Clear ||
-                        (op.kind == Op::Kind::Fill && !clip && op.color.a == 255 && op.dst.x <= 0 && op.dst.y <= 0 &&
-                         op.dst.x + op.dst.w >= w && op.dst.y + op.dst.h >= h);
-    if (covers) from = i;
+namespace {
+
+bool emptyRect(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Occluders smaller than this are not worth checking against.
+constexpr long kMinOccluderArea = 64 * 64;
+constexpr std::size_t kMaxOccluders = 8;
+
+}  // namespace
+
+SDL_Rect Renderer::bounds(const Op& op) const {
+  switch (op.kind) {
+    case Op::Kind::Fill:
+    case Op::Kind::Copy:
+      return op.dst;
+    case Op::Kind::CopyEx: {
+      // Turned about its centre: the box around the turned rect, a pixel wider for rounding.
+      const double a = op.angle * 3.14159265358979323846 / 180;
+      const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+      const double hw = (op.dst.w * c + op.dst.h * s) / 2 + 1, hh = (op.dst.w * s + op.dst.h * c) / 2 + 1;
+      const double cx = op.dst.x + op.dst.w / 2.0, cy = op.dst.y + op.dst.h / 2.0;
+      return {static_cast<int>(std::floor(cx - hw)), static_cast<int>(std::floor(cy - hh)),
+              static_cast<int>(std::ceil(2 * hw)) + 1, static_cast<int>(std::ceil(2 * hh)) + 1};
+    }
+    case Op::Kind::Geometry: {
+      const Geometry& g = geometry_[op.geometry];
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (const SDL_Vertex& v : g.vertices) {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+      }
+      if (!(x1 >= x0) || !(y1 >= y0)) return {};
+      const int ix0 = edge(x0) - 1, iy0 = edge(y0) - 1;
+      return {ix0, iy0, edge(x1) + 1 - ix0, edge(y1) + 1 - iy0};
+    }
+    case Op::Kind::Clear:
+    case Op::Kind::Clip:
+      break;
   }
-  for (std::size_t i = 0; i < from; ++i)
-    if (ops_[i].kind != Op::Kind::Clip) ++stats_.skipped;
-  for (std::size_t i = from; i < ops_.size(); ++i) run(ops_[i]);
+  return {};
+}
+
+void Renderer::flush() {
+  // An operation is left out when nothing of it can show: it lies outside the output or its
+  // clip, or inside the area of a later opaque one (a clear, an opaque fill, an opaque picture
+  // copied without blending). A panel over the town hides the town under it.
+  const SDL_Rect output{0, 0, width(), height()};
+  const std::size_t n = ops_.size();
+  std::vector<SDL_Rect> area(n);
+  SDL_Rect clipArea = output;
+  bool clip = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Op& op = ops_[i];
+    if (op.kind == Op::Kind::Clip) {
+      clip = op.hasRect;
+      clipArea = clip ? intersect(op.dst, output) : output;
+    } else if (op.kind == Op::Kind::Clear) {
+      area[i] = output;  // a clear ignores the clip
+    } else {
+      area[i] = intersect(bounds(op), clipArea);
+    }
+  }
+  std::vector<char> hidden(n, 0);
+  std::vector<SDL_Rect> covers;
+  for (std::size_t k = n; k-- > 0;) {
+    const Op& op = ops_[k];
+    if (op.kind == Op::Kind::Clip) continue;
+    const SDL_Rect& a = area[k];
+    bool gone = emptyRect(a);
+    for (std::size_t c = 0; !gone && c < covers.size(); ++c) gone = contains(covers[c], a);
+    if (gone) {
+      hidden[k] = 1;
+      ++stats_.skipped;
+      continue;
+    }
+    const bool opaque = op.kind == Op::Kind::Clear || (op.kind == Op::Kind::Fill && !op.blend) ||
+                        (op.kind == Op::Kind::Copy && op.opaque);
+    if (!opaque || static_cast<long>(a.w) * a.h < kMinOccluderArea) continue;
+    // The largest few are kept, largest first.
+    auto at = std::find_if(covers.begin(), covers.end(), [&](const SDL_Rect& r) {
+      return static_cast<long>(r.w) * r.h < static_cast<long>(a.w) * a.h;
+    });
+    covers.insert(at, a);
+    if (covers.size() > kMaxOccluders) covers.pop_back();
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (!hidden[i]) run(ops_[i]);
   if (clip || clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
   ops_.clear();
@@ -333,6 +417,9 @@ void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, 
   } else {
     SDL_QueryTexture(tex, nullptr, nullptr, &sw, &sh);
   }
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(tex, &mode);
+  op.opaque = mode == SDL_BLENDMODE_NONE && mod.a == 255;
   ++stats_.copies;
   if (sw != dst.w || sh != dst.h) ++stats_.scaledCopies;
   if (packed(mod) != kWhite) ++stats_.modulatedCopies;
@@ -347,7 +434,7 @@ SDL_Texture* Renderer::bakedTexture(Baked& b, SDL_Color mod) {
     if (!b.plain) {
       b.plain = SDL_CreateTextureFromSurface(renderer_, b.base);
       if (!b.plain) return nullptr;
-      SDL_SetTextureBlendMode(b.plain, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(b.plain, b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       cachedBytes_ += bytesOf(b.base);
     }
     return b.plain;
@@ -499,8 +586,18 @@ Renderer::Baked* Renderer::picture(const SpriteRef& sprite, const SDL_Rect& src,
     SDL_BlitScaled(pic, &from, out, &to);
   SDL_SetSurfaceBlendMode(pic, mode);
   mirror(out, flip);
+  bool opaque = true;
+  for (int y = 0; y < out->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x)
+      if ((row[x] >> 24) != 255) {
+        opaque = false;
+        break;
+      }
+  }
   Baked& b = pictures_[key];
   b.base = out;
+  b.opaque = opaque;
   b.firstUsed = b.lastUsed = frames_;
   cachedBytes_ += bytesOf(out);
   return &b;
@@ -574,6 +671,69 @@ void Renderer::drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& ver
     run(op);
     geometry_.pop_back();
   }
+}
+
+void Renderer::fillGradient(const SDL_FRect& r, const std::vector<GradientStop>& stopsIn) {
+  if (stopsIn.empty()) return;
+  const SDL_Rect d = snap(r);
+  if (d.w <= 0 || d.h <= 0) return;
+  if (d.w > 4096 || d.h > 4096) return;
+  std::vector<GradientStop> stops = stopsIn;
+  std::stable_sort(stops.begin(), stops.end(), [](const GradientStop& a, const GradientStop& b) { return a.y < b.y; });
+  bool anyVisible = false;
+  for (const auto& s : stops) anyVisible = anyVisible || s.color.a > 0;
+  if (!anyVisible) return;
+  // Keyed by the size and the stops relative to the drawn rect (in eighths of a pixel), so a
+  // moving rect of unchanged colours keeps its pixels.
+  std::string key = "\x1egradient";
+  for (int v : {d.w, d.h}) {
+    key.push_back('\x1f');
+    key.append(std::to_string(v));
+  }
+  for (const auto& s : stops) {
+    key.push_back('\x1f');
+    key.append(std::to_string(static_cast<long>(std::lround((s.y - static_cast<float>(d.y)) * 8))));
+    key.push_back(':');
+    key.append(std::to_string(packed(s.color)));
+  }
+  Baked* b = nullptr;
+  if (auto it = pictures_.find(key); it != pictures_.end()) {
+    b = &it->second;
+  } else {
+    SDL_Surface* out = newSurface(d.w, d.h);
+    if (!out) return;
+    bool opaque = true;
+    for (int y = 0; y < d.h; ++y) {
+      const float yc = static_cast<float>(d.y + y) + 0.5f;
+      SDL_Color c = stops.front().color;
+      if (yc >= stops.back().y) {
+        c = stops.back().color;
+      } else if (yc > stops.front().y) {
+        std::size_t i = 1;
+        while (stops[i].y < yc) ++i;
+        const GradientStop &a = stops[i - 1], &z = stops[i];
+        const float t = z.y > a.y ? (yc - a.y) / (z.y - a.y) : 1.0f;
+        auto mixed = [t](Uint8 from, Uint8 to) {
+          return static_cast<Uint8>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
+        };
+        c = {mixed(a.color.r, z.color.r), mixed(a.color.g, z.color.g), mixed(a.color.b, z.color.b),
+             mixed(a.color.a, z.color.a)};
+      }
+      opaque = opaque && c.a == 255;
+      const std::uint32_t px = (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
+                               (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+      std::fill(row, row + d.w, px);
+    }
+    Baked& made = pictures_[key];
+    made.base = out;
+    made.opaque = opaque;
+    made.firstUsed = frames_;
+    cachedBytes_ += bytesOf(out);
+    b = &made;
+  }
+  b->lastUsed = frames_;
+  if (SDL_Texture* t = bakedTexture(*b, kOpaqueWhite)) copy(t, nullptr, d, kOpaqueWhite);
 }
 
 Renderer::TextImage Renderer::text(std::string_view utf8, int pixelSize, Color rgba, int wrapWidth, int lineAlign,

@@ -78,6 +78,14 @@ class Renderer {
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
   void drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& vertices,
                     const std::vector<int>* indices = nullptr);
+  // A rect whose colour runs linearly down through the stops (output y, colour) and holds the
+  // end colours beyond them, as a quad strip with those vertex colours is shaded. Baked once per
+  // size and stops and copied one to one (without blending when it is opaque).
+  struct GradientStop {
+    float y;
+    SDL_Color color;
+  };
+  void fillGradient(const SDL_FRect& r, const std::vector<GradientStop>& stops);
 
   // Texture of a picture and its size; nullptr for shapes and missing pictures.
   SDL_Texture* spriteTexture(const SpriteRef& sprite, int* w = nullptr, int* h = nullptr);
@@ -105,7 +113,7 @@ class Renderer {
     int scaledCopies = 0;     // source and destination sizes differ (SDL's slow scaled copy)
     int modulatedCopies = 0;  // colour or alpha multiplied in at draw time (SDL's slow path)
     int fills = 0;
-    int skipped = 0;          // operations hidden under a later opaque full-output fill
+    int skipped = 0;          // operations left out: under later opaque ones, or outside the output
   };
   const FrameStats& lastFrameStats() const { return lastStats_; }
 
@@ -128,14 +136,15 @@ class Renderer {
     long firstUsed = 0;
     long lastUsed = 0;
     bool superseded = false;  // its element shows another text now
+    bool opaque = false;      // every pixel opaque: copied without blending
   };
-  // One recorded drawing operation of a frame; the frame is drawn from its last opaque
-  // full-output fill on.
+  // One recorded drawing operation of a frame; what later opaque operations cover is not drawn.
   struct Op {
     enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyEx, Geometry, Clip };
     Kind kind;
     SDL_Color color{};
     bool blend = true;
+    bool opaque = false;  // a copy that covers its destination (an opaque texture, no blending)
     bool hasSrc = false;
     bool hasRect = false;
     SDL_Rect src{};
@@ -157,6 +166,8 @@ class Renderer {
   void record(const Op& op);
   void run(const Op& op);
   void flush();
+  // The output pixels an operation can touch (before clipping).
+  SDL_Rect bounds(const Op& op) const;
   void sweep();
   SDL_Texture* bakedTexture(Baked& b, SDL_Color mod);
   void release(Baked& b);

@@ -80,6 +80,13 @@ void SpriteRenderer::draw(Renderer& renderer, const Camera& camera) {
     if (c > bottom && c < top) cuts.push_back(c);
   cuts.push_back(top);
   SDL_Texture* tex = renderer.spriteTexture(sprite);
+  if (!tex) {
+    // A plain box: each row is one colour, baked once rather than shaded triangle by triangle.
+    std::vector<Renderer::GradientStop> stops;
+    for (float wy : cuts) stops.push_back({dst.y + dst.h * (1 - (wy - bottom) / (top - bottom)), toSdl(colourAt(wy))});
+    renderer.fillGradient(dst, stops);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
   for (float wy : cuts) {

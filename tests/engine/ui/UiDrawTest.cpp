@@ -132,6 +132,26 @@ TEST_F(UiDrawTest, FadedTextBlendsItsBakedAlpha) {
   EXPECT_EQ(renderer->textRasterizations(), 1);
 }
 
+TEST_F(UiDrawTest, WhatAnOpaquePanelCoversIsLeftOutAndTheRestStillShows) {
+  eng::GameObject* c = canvas();
+  image(c, "under", {0, 0}, {100, 100}, {1, 0, 0, 1});
+  image(c, "edge", {200, 0}, {200, 100}, {0, 1, 0, 1});  // reaches past the panel's right side
+  image(c, "offscreen", {2000, 0}, {100, 100}, {1, 1, 0, 1});
+  eng::Image* panel = image(c, "panel", {0, 0}, {300, 300}, {0, 0, 1, 1});
+  image(c, "top", {0, 0}, {50, 50}, {1, 1, 1, 1});
+  frames(1);
+  const int skippedUnderOpaque = renderer->lastFrameStats().skipped;
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + 35, 512), 0, 0, 255));
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 255, 255, 255)) << "drawn after the panel";
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + 250, 512), 0, 255, 0)) << "the part beyond the panel";
+
+  panel->color.a = 0.5f;
+  frames(1);
+  EXPECT_EQ(renderer->lastFrameStats().skipped, skippedUnderOpaque - 1) << "a translucent panel hides nothing";
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + 35, 512), 128, 0, 128));
+  EXPECT_TRUE(isColour(pixelAtCanvas(288 + 250, 512), 0, 255, 0));
+}
+
 // Counts pixels in a canvas-unit box that satisfy `lit`.
 template <class F>
 int countPixels(eng::Renderer* r, eng::Rect box, F lit) {

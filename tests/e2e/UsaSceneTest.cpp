@@ -300,7 +300,7 @@ TEST_F(UsaScene, TheFirstGoodBusinessIsAffordableAtOnceAndRowsRevealOneByOne) {
   EXPECT_EQ(DownPanelControler::Instance->unlocked, (std::vector<int>{1, 0, 0}));
   frames(5);
   EXPECT_EQ(DownPanelControler::Instance->unlocked[0], 1);  // row 1 costs more than the gold on hand
-  GameWallet::totalGold(IdleFloat(20.0f));
+  GameWallet::totalGold(good(1).prizes[0]);  // now it can be bought: the next row shows
   frames(2);
   EXPECT_EQ(DownPanelControler::Instance->unlocked[0], 2);
 }

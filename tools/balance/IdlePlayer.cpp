@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "economy/BussinesType.h"
 #include "economy/Character.h"
@@ -17,6 +18,8 @@
 #include "economy/JobComponent.h"
 #include "economy/PrestigeObject.h"
 #include "economy/ScrollObjectsManager.h"
+#include "economy/Shares.h"
+#include "economy/ShopManager.h"
 #include "economy/UpgradeButton.h"
 #include "economy/UpgradeManager.h"
 #include "economy/UpgradeObject.h"
@@ -32,8 +35,6 @@ namespace {
 
 constexpr double kNever = -1;
 constexpr int kGood = 0, kBad = 1, kPrestige = 2;
-// Gold needed for the first share: 50 × 1000^6.
-const IdleFloat kFirstShareGold(50.0f, 6);
 constexpr double kNewBusinessWeight = 4;
 
 double num(IdleFloat v) {
@@ -57,21 +58,31 @@ class Player {
 
   Pacing run() {
     double nextThink = 0;
+    if (o_.diamonds > 0) GameWallet::totalDiamonds(GameWallet::totalDiamonds() + o_.diamonds);
     const int steps = static_cast<int>(o_.gameSeconds / o_.frameDt);
     for (int i = 0; i < steps; ++i) {
       engine_.frame(o_.frameDt);
       now_ = (i + 1) * static_cast<double>(o_.frameDt);
       if (now_ < nextThink) continue;
       nextThink = now_ + o_.thinkEvery;
-      if (!grid()) continue;
+      if (!grid() || claiming()) continue;
+      if (claimed_) newRun();  // the claim's reload is done
       look();
       record();
+      if (std::getenv("PG_BALANCE_CURVE") && static_cast<long>(now_) % 300 < static_cast<long>(o_.thinkEvery))
+        std::fprintf(stderr, "%6.1f min  run %d  earned %s  income %.3g/s  prestige %s  hero job %d  levels %s\n", now_ / 60, run_,
+                     GameWallet::lifetimeGold.ToString3().c_str(), listRate(kGood) + listRate(kBad),
+                     GameWallet::tp.ToString3().c_str(), Character::Instance ? Character::Instance->level + 1 : 0,
+                     levels().c_str());
+      maybeClaim();
       if (done()) break;
     }
     p_.played = now_;
+    if (std::getenv("PG_BALANCE_TRACE")) std::fprintf(stderr, "late taps %ld, of them collects %ld\n", lateTaps_, lateCollects_);
     p_.lifetimeGold = GameWallet::lifetimeGold.ToString3();
     if (Character::Instance) p_.heroLevel = Character::Instance->level;
-    if (now_ > 600 + 60) p_.tapsPerMinuteLate = static_cast<double>(lateTaps_) / ((now_ - 600) / 60);
+    const double lateEnd = run_ == 0 ? now_ : firstRunEnd_;
+    if (lateEnd > 600 + 60) p_.tapsPerMinuteLate = static_cast<double>(lateTaps_) / ((lateEnd - 600) / 60);
     for (int n = 0; n < 10; ++n)
       if (goldReadySince_[n] >= 0 && prestigeReadyAt_[n] < 0) {
         p_.prestigeDeadEnd = true;
@@ -86,9 +97,63 @@ class Player {
     ScrollObjectsManager* g = ScrollObjectsManager::Instance;
     return g && g->incomeObjects.size() >= 2 && g->objects.size() >= 3 ? g : nullptr;
   }
+  // Taps after the first run's tenth minute count toward the idle measure (a new run starts
+  // without managers, so its first minutes are busy by design).
   void tap() {
     ++p_.taps;
-    if (now_ > 600) ++lateTaps_;
+    if (run_ == 0 && now_ > 600) ++lateTaps_, firstRunEnd_ = now_;
+  }
+  std::string levels() const {
+    std::string out;
+    for (int t : {kGood, kBad, kPrestige}) {
+      for (const auto& r : grid()->objects[t]) out += std::to_string(r ? r->level : 0) + ",";
+      out += " ";
+    }
+    return out;
+  }
+  static bool claiming() { return Shares::Instance && Shares::Instance->claiming(); }
+
+  // The scene a claim reloaded.
+  void newRun() {
+    claimed_ = false;
+    ++run_;
+    for (double& t : goldReadySince_) t = kNever;
+    for (double& t : prestigeReadyAt_) t = kNever;
+  }
+
+  // Claims once the shares waiting raise the start income by claimGain: (1 + 0.05 (owned +
+  // waiting)) / (1 + 0.05 owned), with the hero at the job that opens claiming.
+  void maybeClaim() {
+    Shares* sh = Shares::Instance;
+    Character* hero = Character::Instance;
+    if (!sh || !hero || hero->level < sh->memberLvl) return;
+    const double owned = num(sh->shares), waiting = std::trunc(num(sh->curShares));
+    if (waiting < 1) return;
+    if (p_.firstClaim < 0) p_.firstClaim = now_;
+    const double per = sh->profitPerShare;
+    if ((1 + per * (owned + waiting)) / (1 + per * owned) < o_.claimGain) return;
+    sh->claim();
+    claimed_ = true;
+    tap();
+    ++p_.claims;
+  }
+
+  // Diamonds go to the lasting multipliers first (income before speed, the bigger step first).
+  void shop() {
+    ShopManager* s = ShopManager::Instance;
+    if (!s) return;
+    for (int item : {1, 0, 3, 2}) {
+      const bool income = item < 2;
+      const float add = income ? s->incomeMultis[item] : s->speedMultis[item - 2];
+      if ((income ? s->totalIncome + add > s->maxIncome : s->totalSpeed + add > s->maxSpeed) ||
+          GameWallet::totalDiamonds() < s->itemPrizes[item])
+        continue;
+      s->selectItem(item);
+      s->confirmItem();
+      ++p_.shopItems;
+      tap();
+      return;
+    }
   }
 
   // Gold per second the row brings as played: an unmanaged cycle waits for the next look.
@@ -114,7 +179,9 @@ class Player {
         if (r && r->level > 0 && !r->haveManager && r->waitOnHarvest) {
           r->collectCoin();
           tap();
+          if (run_ == 0 && now_ > 600) ++lateCollects_;
         }
+    shop();
     for (int guard = 0; guard < 400 && buyOne(); ++guard) {
     }
   }
@@ -228,19 +295,31 @@ class Player {
     }
     if (best->upgrade) {
       best->upgrade->onBuy();
-    } else {
-      ForSaleObject* r = best->row;
-      r->setPrizes(BuyType::ONE);
-      const int before = r->level;
-      r->buyObject();
-      if (r->level == before) return false;
+      bought();
+      return true;
     }
-    bought();
+    // A hundred or ten levels in one tap, as a person switches the buy amount, when they are at
+    // hand and pay back within a few times the next level's payback.
+    ForSaleObject* r = best->row;
+    const int before = r->level;
+    BuyType amount = BuyType::ONE;
+    for (auto [n, bt] : {std::pair{100, BuyType::HUNDRED}, std::pair{10, BuyType::TEN}}) {
+      if (r->level + n > r->ladderLength()) continue;
+      const double sum = num(r->getRangeSum(r->level, n));
+      if (sum <= gold && best->prestige * n <= prestige && sum / (best->gain * n) <= 4 * best->payback()) {
+        amount = bt;
+        break;
+      }
+    }
+    r->setPrizes(amount);
+    r->buyObject();
+    if (r->level == before) return false;
+    bought(r->level - before);
     return true;
   }
 
-  void bought() {
-    ++p_.purchases;
+  void bought(int levels = 1) {
+    p_.purchases += levels;
     tap();
   }
 
@@ -274,15 +353,16 @@ class Player {
       }
     }
     if (opened > 0 && p_.firstEvil < 0) p_.firstEvil = now_;
-    p_.evilOpened = opened;
-    if (p_.firstClaim < 0 && GameWallet::lifetimeGold >= kFirstShareGold && Character::Instance &&
-        Character::Instance->level >= o_.claimJob)
-      p_.firstClaim = now_;
+    if (run_ == 0) p_.evilOpened = opened;
+    if (run_ < 3)
+      for (std::size_t n = 0; n < bad.size() && n < 10; ++n)
+        if (bad[n] && bad[n]->level > 0) openedEarly_[n] = true;
+    p_.evilOpenedByRun3 = static_cast<int>(std::count(std::begin(openedEarly_), std::end(openedEarly_), true));
   }
 
   bool done() const {
     return p_.secondGood >= 0 && p_.firstManager >= 0 && p_.firstEvil >= 0 && p_.allGood >= 0 &&
-           p_.firstClaim >= 0 && p_.evilOpened == 10 && now_ > 20 * 60;
+           p_.firstClaim >= 0 && (p_.evilOpenedByRun3 == 10 || run_ >= 3) && now_ > 20 * 60;
   }
 
   eng::Engine& engine_;
@@ -290,6 +370,11 @@ class Player {
   Pacing p_;
   double now_ = 0;
   long lateTaps_ = 0;
+  int run_ = 0;  // runs finished by a claim
+  double firstRunEnd_ = 0;
+  long lateCollects_ = 0;  // the first run's last tap
+  bool claimed_ = false;  // a claim is under way
+  bool openedEarly_[10] = {};
   double goldReadySince_[10] = {kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever};
   double prestigeReadyAt_[10] = {kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever};
 };
@@ -310,9 +395,11 @@ std::vector<std::string> pacingLines(const Pacing& p) {
   out.push_back("first manager: " + formatMoment(p.firstManager));
   out.push_back("first PRESTIGE business: " + formatMoment(p.firstPrestigeRow));
   out.push_back("first evil business: " + formatMoment(p.firstEvil));
-  out.push_back("evil businesses opened: " + std::to_string(p.evilOpened) + " of 10");
+  out.push_back("evil businesses opened: " + std::to_string(p.evilOpened) + " of 10 in the first run, " +
+                std::to_string(p.evilOpenedByRun3) + " of 10 within the first 3 runs");
   out.push_back("all ten GOOD businesses: " + formatMoment(p.allGood));
   out.push_back("first claim: " + formatMoment(p.firstClaim));
+  out.push_back("claims made: " + std::to_string(p.claims) + ", diamond-shop items bought: " + std::to_string(p.shopItems));
   char buf[64];
   if (p.tapsPerMinuteLate < 0)
     out.push_back("taps per minute after 10 minutes: never");
@@ -340,7 +427,7 @@ bool playFreshGame(const PlayerOptions& options, Pacing& out) {
     eng::UiSystem::install(*engine);
     eng::AnimationSystem::install(*engine);
     eng::SceneLoader::install(*engine);
-    if (eng::SceneLoader::loadInto(*engine, "Usa")) {
+    if (engine->loadSceneNow("Usa")) {  // by name, as the app does: a claim reloads it
       out = play(*engine, options);
       ok = true;
     }

@@ -1,5 +1,6 @@
 // Plays "Usa" headless as an engaged player on the shipped data and prints the pacing moments.
-//   plume-balance [--minutes N]
+//   plume-balance [--minutes N] [--diamonds N]
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,15 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.gameSeconds = m * 60;
+    } else if (std::strcmp(argv[i], "--diamonds") == 0 && i + 1 < argc) {
+      const long d = std::atol(argv[++i]);
+      if (d < 0 || d > 2'000'000'000) {
+        std::fprintf(stderr, "--diamonds needs a count from 0 to 2000000000\n");
+        return 2;
+      }
+      options.diamonds = static_cast<std::int32_t>(d);
     } else {
-      std::fprintf(stderr, "usage: plume-balance [--minutes N]\n");
+      std::fprintf(stderr, "usage: plume-balance [--minutes N] [--diamonds N]\n");
       return 2;
     }
   }

@@ -156,10 +156,16 @@ TEST_F(DogTvTest, AStartAfterAClaimBoostsTheRebuiltRowsOnlyWhenABoostRuns) {
   EXPECT_EQ(eng::Prefs::GetInt("reset_flag", 0), 1);
 }
 
-TEST_F(DogTvTest, TheDogIsSentOffOnlyFromTheSet) {
-  build();
-  tv->goDest();
+TEST_F(DogTvTest, TheDogComesFourMinutesAfterTheTutorialAndIsSentOffOnlyFromTheSet) {
+  TutorialManager::isEnd = false;
+  build();  // no dog before the tutorial's end
+  EXPECT_FALSE(tv->isGoDest);
+  tv->launchDog();
+  frames(956, 0.25f);  // 239 s
+  EXPECT_FALSE(tv->isGoDest);
+  frames(8, 0.25f);
   EXPECT_TRUE(tv->isGoDest);
+  EXPECT_TRUE(tv->dogObject->activeSelf());
   tv->sendDogBack();  // still at the start, far right
   EXPECT_FALSE(tv->isGoRest);
   tv->setDogX(tv->tvDest - tv->dogD);

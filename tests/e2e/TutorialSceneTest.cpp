@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -203,16 +204,16 @@ class Player {
   // Every hand shown must lie on what it points at.
   void checkHands() {
     static const std::map<std::string, std::function<std::string()>> targets = {
-        {"Canvas/Tutorial/Hands/goodTab", [] { return std::string("Canvas/BottomBar/GoodTab"); }},
-        {"Canvas/Tutorial/Hands/goodTabClose", [] { return std::string("Canvas/BottomBar/GoodTab"); }},
-        {"Canvas/Tutorial/Hands/prestigeTab", [] { return std::string("Canvas/BottomBar/PrestigeTab"); }},
-        {"Canvas/Tutorial/Hands/prestigeTabClose", [] { return std::string("Canvas/BottomBar/PrestigeTab"); }},
-        {"Canvas/Tutorial/Hands/upgradeTab", [] { return std::string("Canvas/BottomBar/UpgradeTab"); }},
-        {"Canvas/Tutorial/Hands/buyGood0", [] { return buyPath(0); }},
-        {"Canvas/Tutorial/Hands/buyGood1", [] { return buyPath(1); }},
-        {"Canvas/Tutorial/Hands/collectGood0", [] { return std::string(kGood) + "Row0/background/LeftObjects/CollectButton"; }},
-        {"Canvas/Tutorial/Hands/infoGood0", [] { return std::string(kGood) + "Row0/background/info"; }},
-        {"Canvas/Tutorial/Hands/buyPrestige0", [] { return std::string(kPrestige) + "Row0/background/buy"; }},
+        {"Canvas/BottomBar/GoodTab/goodTab", [] { return std::string("Canvas/BottomBar/GoodTab"); }},
+        {"Canvas/BottomBar/GoodTab/goodTabClose", [] { return std::string("Canvas/BottomBar/GoodTab"); }},
+        {"Canvas/BottomBar/PrestigeTab/prestigeTab", [] { return std::string("Canvas/BottomBar/PrestigeTab"); }},
+        {"Canvas/BottomBar/PrestigeTab/prestigeTabClose", [] { return std::string("Canvas/BottomBar/PrestigeTab"); }},
+        {"Canvas/BottomBar/UpgradeTab/upgradeTab", [] { return std::string("Canvas/BottomBar/UpgradeTab"); }},
+        {"Canvas/Panels/GoodPanel/buyGood0", [] { return buyPath(0); }},
+        {"Canvas/Panels/GoodPanel/buyGood1", [] { return buyPath(1); }},
+        {"Canvas/Panels/GoodPanel/collectGood0", [] { return std::string(kGood) + "Row0/background/LeftObjects/CollectButton"; }},
+        {"Canvas/Panels/GoodPanel/infoGood0", [] { return std::string(kGood) + "Row0/background/info"; }},
+        {"Canvas/Panels/PrestigePanel/buyPrestige0", [] { return std::string(kPrestige) + "Row0/background/buy"; }},
         {"Canvas/HeroStage/heroTap", [] { return std::string("Canvas/HeroStage/figures"); }},
         {"Canvas/HeroStage/heroPromote", [] { return std::string("Canvas/HeroStage/promote"); }},
     };
@@ -245,13 +246,15 @@ class TutorialRun : public ::testing::Test {
   void TearDown() override { eng::Log::setConsole(true); }
 
   // Plays "Usa" on the run's data folder until the tutorial is over (or mission `stopAt` starts).
-  Outcome play(int stopAt = -1, int maxSeconds = 420) {
+  Outcome play(int stopAt = -1, int maxSeconds = 420, int width = 540, int height = 960) {
     Outcome out;
     Player player(out, stopAt);
     eng::AppOptions options;
     options.headless = true;
     options.frames = maxSeconds * kFrameRate;
     options.scene = "Usa";
+    options.width = width;
+    options.height = height;
     options.dataDir = (dir_.path() / "data").string();
     eng::AppHooks hooks = makeGameHooks();
     auto setup = hooks.setup;
@@ -298,6 +301,22 @@ TEST_F(TutorialRun, ARestartInTheMiddleResumesTheSameMissionWithoutTheWelcome) {
   ASSERT_FALSE(second.titles.empty());
   EXPECT_EQ(second.titles.front(), "Mission 4/9");
   EXPECT_EQ(second.storedMission, 4);
+}
+
+// On a tall narrow phone and on a wide tablet the hands still lie on their controls: each sits in
+// the parent of what it points at.
+TEST_F(TutorialRun, HandsStayOnTheirControlsOnOtherScreenShapes) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{411, 960}, Shape{1280, 960}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    const Outcome out = play(8, 420, shape.width, shape.height);
+    EXPECT_EQ(out.missions, 8);
+    EXPECT_TRUE(out.misplaced.empty()) << out.misplaced.front();
+    EXPECT_GE(out.handsSeen.size(), 10u);
+    std::filesystem::remove_all(dir_.path() / "data");
+  }
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
-// The headless idle player over the real "Usa": its moment texts, and a few minutes of play whose
-// purchases all show in the scene's state.
+// The headless idle player over the real "Usa": its moment texts, a few minutes of play whose
+// purchases all show in the scene's state, and a claim that starts the next run.
 #include <gtest/gtest.h>
 
 #include "economy/Character.h"
 #include "economy/ForSaleObject.h"
 #include "economy/GameWallet.h"
 #include "economy/ScrollObjectsManager.h"
+#include "economy/ShopManager.h"
 #include "economy/UpgradeSegregater.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
 #include "tests/support/EngineFixture.h"
@@ -59,6 +61,27 @@ TEST_F(IdlePlayerRun, AFewMinutesOpenBusinessesHireAManagerAndEveryPurchaseIsInT
   for (const UpgradeObject& u : UpgradeSegregater::Instance->upgrades) held += u.isBought ? 1 : 0;
   EXPECT_EQ(held, p.purchases);
   EXPECT_GE(p.taps, p.purchases) << "each purchase is a tap, and so is each collect";
+}
+
+TEST_F(IdlePlayerRun, ItClaimsWhenTheSharesAreWorthItAndPlaysTheNewRunSpendingItsDiamonds) {
+  // A run at the job that opens claiming with four shares waiting (16 × 50b earned): a claim
+  // raises the start income by a fifth, so the player claims at its first look.
+  eng::Prefs::SetInt("character_level", 7);
+  IdleFloat::save(IdleFloat(800.0f, 6), "walletcashGold");
+  ASSERT_TRUE(engine->loadSceneNow("Usa"));
+  balance::PlayerOptions options;
+  options.gameSeconds = 40;
+  options.diamonds = 2100;
+  const balance::Pacing p = balance::play(*engine, options);
+  EXPECT_EQ(p.claims, 1);
+  EXPECT_GE(p.firstClaim, 0);
+  EXPECT_LT(Character::Instance->level, 7) << "the new run started over at the first job";
+  EXPECT_LT(GameWallet::lifetimeGold, IdleFloat(50.0f, 6)) << "and with no gold earned";
+  EXPECT_NEAR(IdleFloat::load("shares_fed_key", IdleFloat()).toFloat(), 4, 1e-3);
+  EXPECT_GT(p.purchases, 0) << "the new run is played";
+  EXPECT_EQ(p.shopItems, 2) << "the +20 income item, then the +2 one";
+  EXPECT_FLOAT_EQ(ShopManager::Instance->totalIncome, 23);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 100);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ namespace {
 constexpr double kNever = -1;
 constexpr int kGood = 0, kBad = 1, kPrestige = 2;
 constexpr double kNewBusinessWeight = 4;
+// Levels of an open business bought in one tap, and how many times slower than those ten a
+// bigger MAX purchase may pay back.
+constexpr int kBatch = 10;
+constexpr double kBatchPayback = 3;
 
 double num(IdleFloat v) {
   const double d = v.toDouble();
@@ -49,6 +53,7 @@ struct Option {
   double gold = 0;      // gold price
   double prestige = 0;  // prestige price
   double gain = 0;      // gold per second it adds
+  int levels = 1;       // levels of a row bought in one tap
   double payback() const { return gain > 0 ? gold / gain : std::numeric_limits<double>::infinity(); }
 };
 
@@ -78,7 +83,8 @@ class Player {
       if (done()) break;
     }
     p_.played = now_;
-    if (std::getenv("PG_BALANCE_TRACE")) std::fprintf(stderr, "late taps %ld, of them collects %ld\n", lateTaps_, lateCollects_);
+    if (std::getenv("PG_BALANCE_TRACE")) std::fprintf(stderr, "late taps %ld, of them collects %ld, good %ld, bad %ld, prestige %ld, upgrades %ld\n", lateTaps_,
+                                                     lateCollects_, lateKinds_[0], lateKinds_[1], lateKinds_[2], lateKinds_[3]);
     p_.lifetimeGold = GameWallet::lifetimeGold.ToString3();
     if (Character::Instance) p_.heroLevel = Character::Instance->level;
     const double lateEnd = run_ == 0 ? now_ : firstRunEnd_;
@@ -117,6 +123,10 @@ class Player {
   void newRun() {
     claimed_ = false;
     ++run_;
+    // A row still waiting for its prestige when the run ended waited that long.
+    for (int n = 0; n < 10; ++n)
+      if (goldReadySince_[n] >= 0 && prestigeReadyAt_[n] < 0 && now_ - goldReadySince_[n] > p_.worstPrestigeWait)
+        p_.worstPrestigeWait = now_ - goldReadySince_[n], p_.worstPrestigeRow = n;
     for (double& t : goldReadySince_) t = kNever;
     for (double& t : prestigeReadyAt_) t = kNever;
   }
@@ -233,6 +243,14 @@ class Player {
         // A new business opens a whole ladder of levels (and its milestones): worth more than its
         // first level's income.
         if (r->level == 0) op.gain *= kNewBusinessWeight;
+        // Past its first ten levels a business is bought ten levels a tap, as a person sets the
+        // buy amount to x10.
+        if (r->level >= kBatch && r->level + kBatch <= r->ladderLength()) {
+          op.levels = kBatch;
+          op.gold = num(r->getRangeSum(r->level, kBatch));
+          op.prestige *= kBatch;
+          op.gain *= kBatch;
+        }
         if (op.prestige > prestige) {
           consider(op.gold <= gold, op.prestige - prestige, op.gain);
           continue;
@@ -253,6 +271,11 @@ class Player {
         op.row = pr;
         op.gold = num(pr->prizes[pr->level]);
         op.gain = prestigeNeedGain * std::min(1.0, num(pr->incomePerLevel) / prestigeNeed);
+        if (pr->level >= kBatch && pr->level + kBatch <= pr->ladderLength()) {
+          op.levels = kBatch;
+          op.gold = num(pr->getRangeSum(pr->level, kBatch));
+          op.gain = prestigeNeedGain * std::min(1.0, num(pr->incomePerLevel) * kBatch / prestigeNeed);
+        }
         options.push_back(op);
       }
     if (UpgradeManager* um = UpgradeManager::Instance)
@@ -295,24 +318,25 @@ class Player {
     }
     if (best->upgrade) {
       best->upgrade->onBuy();
+      if (run_ == 0 && now_ > 600) ++lateKinds_[3];
       bought();
       return true;
     }
-    // A hundred or ten levels in one tap, as a person switches the buy amount, when they are at
-    // hand and pay back within a few times the next level's payback.
+    // Ten levels a tap, or as many as the gold covers (the MAX amount) while they pay back within
+    // a few times the next ten's payback.
     ForSaleObject* r = best->row;
     const int before = r->level;
-    BuyType amount = BuyType::ONE;
-    for (auto [n, bt] : {std::pair{100, BuyType::HUNDRED}, std::pair{10, BuyType::TEN}}) {
-      if (r->level + n > r->ladderLength()) continue;
-      const double sum = num(r->getRangeSum(r->level, n));
-      if (sum <= gold && best->prestige * n <= prestige && sum / (best->gain * n) <= 4 * best->payback()) {
-        amount = bt;
-        break;
-      }
+    BuyType amount = best->levels == kBatch ? BuyType::TEN : BuyType::ONE;
+    if (amount == BuyType::TEN) {
+      r->setPrizes(BuyType::MAX);
+      const int n = r->LevelsToBuy;
+      if (n > kBatch && best->prestige / kBatch * n <= prestige &&
+          num(r->actualPrice) / (best->gain / kBatch * n) <= kBatchPayback * best->payback())
+        amount = BuyType::MAX;
     }
     r->setPrizes(amount);
     r->buyObject();
+    if (run_ == 0 && now_ > 600) ++lateKinds_[static_cast<int>(r->bussinesType)];
     if (r->level == before) return false;
     bought(r->level - before);
     return true;
@@ -372,7 +396,8 @@ class Player {
   long lateTaps_ = 0;
   int run_ = 0;  // runs finished by a claim
   double firstRunEnd_ = 0;
-  long lateCollects_ = 0;  // the first run's last tap
+  long lateCollects_ = 0;
+  long lateKinds_[4] = {};  // late level taps on GOOD, BAD, PRESTIGE rows, and upgrades  // the first run's last tap
   bool claimed_ = false;  // a claim is under way
   bool openedEarly_[10] = {};
   double goldReadySince_[10] = {kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever};

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/Prefab/economy/Upgrades.json: the cash upgrades, one list sorted by price.
 
-One manager per income row (GOOD row 0 at 3M, every other row at 600 000 times its start price, so the first one is
+One manager per income row (GOOD row 0 at 3M, every other row at MANAGER_FACTOR times its start price, so the first one is
 hired after about four minutes of play);
 six revenue x3 steps per row (from 100 000 times its start price, then every 1000 times); a list-wide
 revenue x3 for each list every 10^6 from 1B (GOOD) and 1T (BAD). Only kinds that change the game
@@ -15,6 +15,7 @@ import re
 from gen_milestones import parse, tables  # noqa: E402
 
 OUT = "assets/Prefab/economy/Upgrades.json"
+MANAGER_FACTOR = 30000  # a row's manager costs this many times its start price (GOOD row 0 excepted)
 SHORT = ["", "K", "M", "B", "T"]
 FLAVOUR = ["better tools", "longer hours", "a second branch", "a famous brand", "golden contracts", "a world chain"]
 
@@ -58,7 +59,7 @@ def main():
     for t in ("GOOD", "BAD"):
         for n in range(10):
             start = parse(prices[t][n])
-            mgr = math.log10(3000000) if (t, n) == ("GOOD", 0) else start + math.log10(600000)
+            mgr = math.log10(3000000) if (t, n) == ("GOOD", 0) else start + math.log10(MANAGER_FACTOR)
             ups.append((mgr, {"price": text(mgr), "special": True, "type": "MANAGER", "bussinesType": t,
                               "bussinesNumber": n, "story": "A manager runs the " + nm[t][n]}))
             for j in range(6):

@@ -20,6 +20,7 @@ struct State {
   bool uploading = false;
   bool again = false;    // a change came while an upload ran
   int failures = 0;      // uploads failed in a row: the retry waits longer each time
+  bool unsentInMemory = false;  // the mark of an account whose id names no stored key
   unsigned serial = 0;   // bumped by every switch of the slot: a reply for an older one is dropped
 };
 State& state() {
@@ -43,6 +44,7 @@ void switchTo(std::optional<std::string> account, std::string slot) {
   s.uploading = false;
   s.again = false;
   s.failures = 0;
+  s.unsentInMemory = false;
   s.adopting = true;
   GameWallet::useDiamondSlot(std::move(slot));
   s.adopting = false;
@@ -72,14 +74,16 @@ std::string DiamondKeeper::unsentKey(std::string_view id) {
 
 bool DiamondKeeper::unsent(std::string_view id) {
   const std::string key = unsentKey(id);
-  return !key.empty() && eng::Prefs::GetInt(key, 0) != 0;
+  if (key.empty()) return state().unsentInMemory && state().account == id;
+  return eng::Prefs::GetInt(key, 0) != 0;
 }
 
 void DiamondKeeper::OnWalletChanged(std::int32_t) {
   State& s = state();
   if (s.adopting || !s.account) return;
   const std::string key = unsentKey(*s.account);
-  if (!key.empty() && eng::Prefs::GetInt(key, 0) == 0) eng::Prefs::SetInt(key, 1);
+  if (key.empty()) s.unsentInMemory = true;
+  else if (eng::Prefs::GetInt(key, 0) == 0) eng::Prefs::SetInt(key, 1);
   Upload();
 }
 
@@ -136,8 +140,12 @@ void DiamondKeeper::Upload() {
     }
     st.failures = 0;
     if (!st.again && count == GameWallet::totalDiamonds() && st.account) {
-      eng::Prefs::SetInt(unsentKey(*st.account), 0);
-      eng::Prefs::Save();
+      if (const std::string key = unsentKey(*st.account); key.empty()) {
+        st.unsentInMemory = false;
+      } else {
+        eng::Prefs::SetInt(key, 0);
+        eng::Prefs::Save();
+      }
       return;
     }
     Upload();  // the count moved on while this one travelled

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/util/Util.h"
 #include "engine/render/TextMesh.h"
+#include "world/BirdControler.h"
 #include "world/CoinIndicator.h"
 #include "world/DogTvControler.h"
 #include "world/EpicActiveSetter.h"
@@ -159,6 +160,8 @@ void ShopManager::confirmItem() {
       isBirdBite = true;
       eng::Prefs::SetInt(birdKey, 1);
       if (EpicActiveSetter* s = birdButSetter.get()) s->setButton();
+      if (BirdControler* bird = BirdControler::Instance)
+        if (eng::GameObject* bite = bird->bite.get()) bite->setActive(true);
       break;
     default:
       buyTime(item - 6);

@@ -59,7 +59,7 @@ class ShopManager : public eng::Component {
   eng::Ref<eng::Text> tvInfoMulti;
   eng::Ref<EpicActiveSetter> tvButSetter, birdButSetter;
 
-  // Raised after an item took effect, with its number (the bird shows its bite after item 5).
+  // Raised after an item took effect, with its number.
   eng::Event<int> OnItemBought;
 
   // Every income row of the good and the evil list: cycle divided by ms, revenue times mr, stored

@@ -7,6 +7,7 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeInfo.h"
+#include "economy/ShopManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -76,7 +77,7 @@ void BirdControler::start() {
   applyCroissant();
 }
 
-bool BirdControler::isBiteBought() const { return false; }
+bool BirdControler::isBiteBought() const { return ShopManager::birdBite(); }
 
 void BirdControler::update() {
   if (isFlying) {

@@ -20,6 +20,7 @@
 #include "game/GameComponents.h"
 #include "tests/economy/SmallGrid.h"
 #include "tests/support/EngineFixture.h"
+#include "world/BirdControler.h"
 #include "world/DogTvControler.h"
 
 namespace {
@@ -148,8 +149,16 @@ TEST_F(ShopManagerTest, TelevisionBonusDoublesRunningBoostOnlyAndBothFlagsAreKep
   EXPECT_FLOAT_EQ(row(0, 0)->incomePerLevel.toFloat(), 666);
   EXPECT_FALSE(buy(ShopManager::kTvItem)) << "owned: not sold twice";
 
+  eng::GameObject* bite = engine->createObject("bite");
+  bite->setActive(false);
+  auto* bird = engine->createObject("Birds")->addComponent<BirdControler>();
+  bird->bite = bite;
+  frames(1);
+  EXPECT_FALSE(bird->isBiteBought());
   ASSERT_TRUE(buy(ShopManager::kBirdItem));
   EXPECT_TRUE(ShopManager::birdBite());
+  EXPECT_TRUE(bird->isBiteBought()) << "the bird comes twice as often";
+  EXPECT_TRUE(bite->activeSelf());
   EXPECT_EQ(eng::Prefs::GetInt("bird_bite_key"), 1);
   EXPECT_EQ(bought, (std::vector<int>{ShopManager::kTvItem, ShopManager::kBirdItem}));
   EXPECT_EQ(GameWallet::totalDiamonds(), 10000 - 1500 - 2000);

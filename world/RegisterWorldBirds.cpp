@@ -9,9 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/Annoucements.h"
 #include "world/BirdControler.h"
 #include "world/CroissantCrumbs.h"
 #include "world/CroissantOffer.h"
+#include "world/DiamondRequest.h"
+#include "world/LuckyAnnouncement.h"
 #include "world/LuckyOffer.h"
 #include "world/OldGuyController.h"
 #include "world/Parcel.h"
@@ -111,4 +114,40 @@ void registerWorldBirds(eng::Registry& registry) {
       .method("onBuyTry", &CroissantOffer::onBuyTry)
       .method("closeOffer", &CroissantOffer::closeOffer)
       .method("change", &CroissantOffer::change);
+  registry.add<Annoucements>("Annoucements")
+      .field("icons", &Annoucements::icons)
+      .field("popUps", &Annoucements::popUps)
+      .field("anim", &Annoucements::anim)
+      .field("timers", &Annoucements::timers)
+      .field("timersOff", &Annoucements::timersOff)
+      .field("timerMulti", &Annoucements::timerMulti)
+      .field("iconsRect", &Annoucements::iconsRect)
+      .field("completeKey", &Annoucements::completeKey)
+      .field("minGap", &Annoucements::minGap)
+      .field("maxGap", &Annoucements::maxGap)
+      .method("complete", &Annoucements::complete)
+      .method("exit", &Annoucements::exit)
+      .method("open", &Annoucements::open)
+      .method("begin", &Annoucements::begin)
+      .method("patreonComic", &Annoucements::patreonComic);
+  registry.add<LuckyAnnouncement>("LuckyAnnouncement")
+      .field("ann", &LuckyAnnouncement::ann)
+      .field("animator", &LuckyAnnouncement::animator)
+      .field("annTimer", &LuckyAnnouncement::annTimer)
+      .field("popTimer", &LuckyAnnouncement::popTimer)
+      .field("waitKey", &LuckyAnnouncement::waitKey)
+      .field("expireKey", &LuckyAnnouncement::expireKey)
+      .field("stateKey", &LuckyAnnouncement::stateKey)
+      .method("showAnn", &LuckyAnnouncement::showAnn)
+      .method("hideAnn", &LuckyAnnouncement::hideAnn);
+  registry.add<DiamondRequest>("DiamondRequest")
+      .field("panel", &DiamondRequest::panel)
+      .field("eDiamonds", &DiamondRequest::eDiamonds)
+      .field("buttons", &DiamondRequest::buttons)
+      .field("diamondTiers", &DiamondRequest::diamondTiers)
+      .field("ePrize", &DiamondRequest::ePrize)
+      .field("btn1", &DiamondRequest::btn1)
+      .method("hideRequest", &DiamondRequest::hideRequest)
+      .method("onEnought", &DiamondRequest::onEnought)
+      .method("onBest", &DiamondRequest::onBest);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/Annoucements.h"
 #include "world/ExitPanel.h"
 #include "world/MusicManager.h"
 #include "world/SoundsManager.h"
@@ -127,6 +128,8 @@ void Settings::follow(bool& used, const std::string& key, const std::string& url
     eng::Prefs::Save();
     drawBonusMarks();
     popupOFF();
+    // The follow announcement is done by either follow button.
+    if (Annoucements* a = Annoucements::Instance) a->complete(Annoucements::FOLLOW);
   }
   if (url.empty()) {
     eng::Log::warning("Settings: no follow page set for \"" + key + "\"");

@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
   ok = draw(dir + "/bird_wing.png", 64, 64, wing()) && ok;
   ok = draw(dir + "/parcel.png", 64, 64, parcel()) && ok;
   ok = draw(dir + "/parcel_lid.png", 64, 32, lid()) && ok;
-  ok = draw(dir + "/old_man.png", 128, 128, oldMan(false)) && ok;
-  ok = draw(dir + "/old_man_croissant.png", 128, 128, oldMan(true)) && ok;
+  ok = draw(dir + "/old_man.png", 192, 192, oldMan(false)) && ok;
+  ok = draw(dir + "/old_man_croissant.png", 192, 192, oldMan(true)) && ok;
   ok = draw(dir + "/croissant.png", 128, 128, croissant()) && ok;
   ok = draw(dir + "/pick_axe.png", 96, 96, pickAxe()) && ok;
   std::printf(ok ? "written\n" : "failed\n");

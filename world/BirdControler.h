@@ -19,6 +19,7 @@ class Template;
 }  // namespace eng
 class GameManager;
 class Parcel;
+class ShopManager;
 class ParcelBoard;
 class TextCenterer;
 
@@ -106,5 +107,6 @@ class BirdControler : public eng::Component {
   void fly();
   void applyReward(int birdType);
   eng::Ref<GameManager> manager_;
-  int saveId_ = 0;
+  eng::Ref<ShopManager> shop_;
+  int saveId_ = 0, shopId_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "economy/GameManager.h"
+#include "economy/ShopManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,8 +64,8 @@ bool LuckyAnnouncement::onOrBeforeReview() const {
 }
 
 bool LuckyAnnouncement::shopMultiplierBought() {
-  // The diamond shop stores its bought multipliers at once under these keys.
-  return eng::Prefs::GetFloat("shop_total_speed", 1) > 1 || eng::Prefs::GetFloat("shop_total_income", 1) > 1;
+  const ShopManager* shop = ShopManager::Instance;
+  return shop && (shop->totalSpeed > 1 || shop->totalIncome > 1);
 }
 
 void LuckyAnnouncement::tick() {

@@ -7,6 +7,7 @@
 
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/ShopManager.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -185,6 +186,7 @@ class Lucky : public Announcements {
 
 TEST_F(Lucky, TheBadgeShowsAfterTheWaitCountsDownAndExpiresForGood) {
   eng::Prefs::SetFloat("shop_total_speed", 2);  // a shop multiplier was bought
+  engine->createObject("Shop")->addComponent<ShopManager>();
   eng::Prefs::SetFloat("lucky_ann_wait_time", 3);
   eng::Prefs::SetFloat("lucky_ann_show_time", 2);
   LuckyAnnouncement* l = badge();

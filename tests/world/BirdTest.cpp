@@ -6,6 +6,7 @@
 #include <string>
 
 #include "economy/GameWallet.h"
+#include "economy/ShopManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -143,6 +144,20 @@ TEST_F(Birds, TheFirstBirdComesAfter120SecondsAndLaterOnesADrawnDelayAfterTheFli
   EXPECT_EQ(tug->childCount(), 0u) << "the bird is destroyed out of view";
   EXPECT_NEAR(untilLaunch(), next, 0.3);
   EXPECT_EQ(bc->birdsSended, 2);
+}
+
+TEST_F(Birds, TheBirdBiteHalvesTheDrawnDelaysButNotTheFirstAndShowsItsDecoration) {
+  eng::Prefs::SetInt("bird_bite_key", 1);
+  engine->createObject("Shop")->addComponent<ShopManager>();
+  build();
+  eng::GameObject* biteObj = engine->createObject("bite");
+  biteObj->setActive(false);
+  bc->bite = biteObj;
+  startScene();
+  EXPECT_TRUE(biteObj->activeSelf());
+  EXPECT_NEAR(untilLaunch(), 120, 0.3);
+  EXPECT_GE(bc->nextBirdTime, 60);
+  EXPECT_LE(bc->nextBirdTime, 80);
 }
 
 TEST_F(Birds, DelayModifiersMultiplyTheRangeAndLogIt) {

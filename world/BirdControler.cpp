@@ -1,5 +1,6 @@
 #include "world/BirdControler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -242,8 +243,11 @@ void BirdControler::setBoard(Parcel& opened) {
   if (eng::GameObject* point = opened.boardPoint.get()) {
     const eng::Vec3 w = point->position();
     const eng::Camera* c = cam.get();
-    b->transform().rect.anchoredPosition =
-        c ? ScreenAdjusterManager::toUIPosition(*c, w) : ScreenAdjusterManager::toUIPosition(w);
+    eng::Vec2 at = c ? ScreenAdjusterManager::toUIPosition(*c, w) : ScreenAdjusterManager::toUIPosition(w);
+    // A parcel by the edge of the view keeps its whole board on the screen.
+    const float room = (ScreenAdjusterManager::cRect.width - b->transform().rect.sizeDelta.x) / 2;
+    if (room > 0) at.x = std::clamp(at.x, -room, room);
+    b->transform().rect.anchoredPosition = at;
   }
 }
 

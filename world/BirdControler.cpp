@@ -58,7 +58,6 @@ void BirdControler::awake() { Instance = this; }
 
 void BirdControler::onDestroy() {
   if (GameManager* gm = manager_.get()) gm->OnSave.remove(saveId_);
-  if (ShopManager* shop = shop_.get()) shop->OnItemBought.remove(shopId_);
   if (Instance == this) Instance = nullptr;
 }
 
@@ -75,13 +74,6 @@ void BirdControler::start() {
   }
   if (isBiteBought())
     if (eng::GameObject* b = bite.get()) b->setActive(true);
-  if (ShopManager* shop = ShopManager::Instance) {
-    shop_ = shop;
-    shopId_ = shop->OnItemBought.add([this](int item) {
-      if (item == ShopManager::kBirdItem)
-        if (eng::GameObject* b = bite.get()) b->setActive(true);
-    });
-  }
   if (eng::Button* b = button.get()) b->interactable = false;
   applyCroissant();
 }

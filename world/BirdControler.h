@@ -19,7 +19,6 @@ class Template;
 }  // namespace eng
 class GameManager;
 class Parcel;
-class ShopManager;
 class ParcelBoard;
 class TextCenterer;
 
@@ -107,6 +106,5 @@ class BirdControler : public eng::Component {
   void fly();
   void applyReward(int birdType);
   eng::Ref<GameManager> manager_;
-  eng::Ref<ShopManager> shop_;
-  int saveId_ = 0, shopId_ = 0;
+  int saveId_ = 0;
 };

@@ -17,16 +17,13 @@ class DiamondRequest : public eng::Component {
   static inline DiamondRequest* Instance = nullptr;
   eng::Ref<eng::GameObject> panel;
   eng::Ref<eng::Text> eDiamonds;
-  std::vector<eng::Ref<eng::Button>> buttons;  // a purchase button per diamond pack
-  // Diamonds of each pack, smallest first, in the order of `buttons`.
-  std::vector<int> diamondTiers{1000, 2200, 4400, 13000};
+  std::vector<eng::Ref<eng::Button>> buttons;  // a purchase button per diamond pack, as the broker's tiers
   int curE = 0;
   std::string ePrize;
   eng::Ref<eng::Button> btn1;
 
   void hideRequest();
-  // dp: the diamonds still missing, as a negative number. A shortfall larger than every pack
-  // suggests the largest.
+  // dp: the diamonds still missing, as a negative number; the packs are the purchase broker's.
   void setRequest(int dp);
   // Presses the suggested pack's purchase button.
   void onEnought();

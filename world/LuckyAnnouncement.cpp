@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "economy/GameManager.h"
+#include "economy/PurchaseBroker.h"
 #include "economy/ShopManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,10 @@ void LuckyAnnouncement::start() {
     return;
   }
   listening_ = true;
+  if (PurchaseBroker* pb = PurchaseBroker::Instance) {
+    broker_ = pb;
+    purchaseId_ = pb->onPurchaseComplete.add([this](int product) { onPurchaseSomething(product); });
+  }
   startRoutine(tickLoop());
   if (state == SHOWN) {
     setTime();
@@ -47,6 +52,7 @@ void LuckyAnnouncement::start() {
 
 void LuckyAnnouncement::onDestroy() {
   if (GameManager* gm = manager_.get()) gm->OnSave.remove(saveId_);
+  if (PurchaseBroker* pb = broker_.get()) pb->onPurchaseComplete.remove(purchaseId_);
 }
 
 eng::Routine LuckyAnnouncement::tickLoop() {

@@ -15,6 +15,7 @@ class GameObject;
 class Text;
 }  // namespace eng
 class GameManager;
+class PurchaseBroker;
 
 class LuckyAnnouncement : public eng::Component {
  public:
@@ -56,6 +57,7 @@ class LuckyAnnouncement : public eng::Component {
   bool onOrBeforeReview() const;
   static bool shopMultiplierBought();
   eng::Ref<GameManager> manager_;
-  int saveId_ = 0;
+  eng::Ref<PurchaseBroker> broker_;
+  int saveId_ = 0, purchaseId_ = 0;
   bool listening_ = false;
 };

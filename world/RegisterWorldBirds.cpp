@@ -144,7 +144,6 @@ void registerWorldBirds(eng::Registry& registry) {
       .field("panel", &DiamondRequest::panel)
       .field("eDiamonds", &DiamondRequest::eDiamonds)
       .field("buttons", &DiamondRequest::buttons)
-      .field("diamondTiers", &DiamondRequest::diamondTiers)
       .field("ePrize", &DiamondRequest::ePrize)
       .field("btn1", &DiamondRequest::btn1)
       .method("hideRequest", &DiamondRequest::hideRequest)

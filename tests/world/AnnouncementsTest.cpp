@@ -7,6 +7,7 @@
 
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/PurchaseBroker.h"
 #include "economy/ShopManager.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
@@ -235,13 +236,14 @@ TEST_F(Lucky, OnOrBeforeTheReviewDateTheBadgeShowsAtTheSecondTick) {
 TEST_F(Lucky, PurchasesDelayTheBadgeAndTheCroissantEndsTheOffer) {
   eng::GameObject* offerObj = eng::Instantiate("Prefab/birds/CroissantOffer", engine->createObject("Canvas"));
   CroissantOffer* offer = offerObj->getComponent<CroissantOffer>();
+  auto* broker = engine->createObject("PurchaseBroker")->addComponent<PurchaseBroker>();
   LuckyAnnouncement* l = badge();
   frames(1);
   offer->openOffer();
-  l->onPurchaseSomething(1);
-  l->onPurchaseSomething(4);
+  broker->onPurchaseSuccessful(1);
+  broker->onPurchaseSuccessful(0);
   EXPECT_FLOAT_EQ(l->waitTime, 7200 + 7.2f);
-  l->onPurchaseSomething(LuckyAnnouncement::CROISSANT);
+  broker->onPurchaseSuccessful(LuckyAnnouncement::CROISSANT);
   EXPECT_EQ(l->state, LuckyAnnouncement::BOUGHT);
   EXPECT_FALSE(l->ann->activeSelf());
   EXPECT_FALSE(offer->panel->activeSelf()) << "the offer closes once the croissant is bought";
@@ -261,6 +263,7 @@ TEST_F(Announcements, TheDiamondRequestSuggestsTheSmallestPackThatCovers) {
   eng::GameObject* obj = eng::Instantiate("Prefab/birds/DiamondRequest", engine->createObject("Canvas"));
   DiamondRequest* r = obj->getComponent<DiamondRequest>();
   ASSERT_EQ(r->buttons.size(), 4u);
+  engine->createObject("PurchaseBroker")->addComponent<PurchaseBroker>();  // packs of 1000, 2200, 4400, 13000
   frames(1);
   GameWallet::totalDiamonds(40);
   eng::LogCapture log;

@@ -5,10 +5,13 @@
 #include "engine/data/Registry.h"
 #include "framework/core/SPlayer.h"
 #include "framework/shell/UserLoginObj.h"
+#include "payment/GeneralProductLisItem.h"
+#include "payment/GeneralProductList.h"
 #include "payment/OpenMail.h"
 #include "payment/PayMono.h"
 #include "payment/PurchaseController.h"
 #include "payment/RewardUpdate.h"
+#include "payment/ShopButton.h"
 #include "payment/WebPayManager.h"
 
 void registerPaymentComponents(eng::Registry& registry) {
@@ -16,6 +19,21 @@ void registerPaymentComponents(eng::Registry& registry) {
   registry.add<OpenMail>("OpenMail").method("Open", &OpenMail::Open);
   registry.add<PayMono>("PayMono");
   registry.add<RewardUpdate>("RewardUpdate");
+  registry.add<ShopButton>("ShopButton");
+  registry.add<GeneralProductList>("GeneralProductList")
+      .field("Item", &GeneralProductList::Item)
+      .field("Content", &GeneralProductList::Content)
+      .field("ShopType", &GeneralProductList::ShopType)
+      .method("UpdateList", &GeneralProductList::UpdateList);
+  registry.add<GeneralProductLisItem>("GeneralProductLisItem")
+      .field("ProductTitle", &GeneralProductLisItem::ProductTitle)
+      .field("ProductDescribe", &GeneralProductLisItem::ProductDescribe)
+      .field("Price", &GeneralProductLisItem::Price)
+      .field("PropCount", &GeneralProductLisItem::PropCount)
+      .field("propIma", &GeneralProductLisItem::propIma)
+      .field("Buy", &GeneralProductLisItem::Buy)
+      .method("BuyItem", &GeneralProductLisItem::BuyItem);
+
   static bool connected = false;
   if (connected) return;
   connected = true;

@@ -39,8 +39,8 @@ const std::vector<std::pair<std::string, std::string>> kIcons = {
     {"shop_tv", "\u25A3"}, {"shop_bird", "\u2727"}, {"shop_time", "\u25F7"},
     // the sound switch (its off picture gets a stroke across, below)
     {"sound_on", "\u266B"}, {"sound_off", "\u266B"},
-    // payment channels of the local back-end's payment page, and the medal packs
-    {"pay_card", "\u25A4"}, {"pay_wallet", "\u00A4"}, {"medal1", "\u2776"}, {"medal2", "\u2777"}, {"medal3", "\u2778"},
+    // the medal packs
+    {"medal1", "\u2776"}, {"medal2", "\u2777"}, {"medal3", "\u2778"},
 };
 
 // A thick white stroke from the top left to the bottom right, with a clear edge either side so it
@@ -95,6 +95,13 @@ int main(int argc, char** argv) {
   if (TTF_Font* small = TTF_OpenFont(kFont, 30)) {
     if (!draw(small, dir, "arrows", "\u00BB", 40, 32)) ++failed;
     TTF_CloseFont(small);
+  }
+  // The payment channels of the local back-end: a symbol and the channel's name on one wide tile,
+  // as the channel button shows it in place of its text.
+  if (TTF_Font* label = TTF_OpenFont(kFont, 48)) {
+    if (!draw(label, dir, "pay_card", "\u25A4 Card", 320, 80)) ++failed;
+    if (!draw(label, dir, "pay_wallet", "\u00A4 Wallet", 320, 80)) ++failed;
+    TTF_CloseFont(label);
   }
   TTF_CloseFont(font);
   TTF_Quit();

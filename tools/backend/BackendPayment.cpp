@@ -63,7 +63,8 @@ void BackendServer::rewardRoutes() {
       back.rewardTotal += static_cast<float>(o.amount);
       say("claimed order " + o.orderId + " by account " + std::to_string(*user));
     }
-    if (paymentSwitches.dropAfterClaim) {
+    if (int left = paymentSwitches.dropClaimReplies.load();
+        left > 0 && paymentSwitches.dropClaimReplies.compare_exchange_strong(left, left - 1)) {
       // The claim is recorded; the reply never reaches the game.
       res.set_content_provider(64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
       return;

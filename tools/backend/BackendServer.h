@@ -40,7 +40,7 @@ struct BackendSwitches {
 struct PaymentSwitches {
   std::atomic<bool> repeatListed{false};  // the reward list names every order twice
   std::atomic<bool> claimTwice{false};    // the claim reply names every claimed order twice
-  std::atomic<bool> dropAfterClaim{false};  // record the claim, then drop the connection unanswered
+  std::atomic<int> dropClaimReplies{0};   // this many claims are recorded, then dropped unanswered
 };
 
 class BackendServer {

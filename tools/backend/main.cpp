@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
       else if (a == "--drop") server.switches.drop = true;
       else if (a == "--repeat-listed") server.paymentSwitches.repeatListed = true;
       else if (a == "--claim-twice") server.paymentSwitches.claimTwice = true;
-      else if (a == "--drop-after-claim") server.paymentSwitches.dropAfterClaim = true;
+      else if (a == "--drop-after-claim") server.paymentSwitches.dropClaimReplies = 1;
       else if (a == "--data") {
         const std::string kind = value();
         if (kind == "object") server.switches.dataKind = 0;

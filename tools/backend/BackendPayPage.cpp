@@ -110,10 +110,11 @@ void BackendServer::payPageRoutes() {
     if (!row) return answerForm(res, kUnknownGoods, "Unknown goods.", "");
     const auto order = payments_.createOrder(*user, row->value("ProductId", 0), itemType, itemCount,
                                              row->value("Price", 0.0), "USD");
-    say("order " + order.orderId + " for account " + std::to_string(*user) + ": " + std::to_string(itemCount) +
-        " of item type " + std::to_string(itemType) + " by " + channel);
     PayLinkResp link;
     link.link = url() + "/hpay/pay?order=" + order.orderId;
+    // Where no browser opens by itself, the person playing copies the page from here.
+    say("order " + order.orderId + " for account " + std::to_string(*user) + ": " + std::to_string(itemCount) +
+        " of item type " + std::to_string(itemType) + " by " + channel + "; pay at " + link.link);
     answerForm(res, BackendContract::kSuccess, "", json(link).dump());
   });
 

@@ -1,6 +1,7 @@
 // Reward polling and claims: paid web orders come back as rewards of the payment back-end.
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "account/DiamondBalance.h"
 #include "account/LoginNetManager.h"
@@ -16,6 +17,7 @@
 namespace {
 constexpr const char* kCreditedKey = "pay_credited_orders";
 constexpr std::size_t kCreditedKept = 1000;  // order ids are unique; the newest thousand are plenty
+constexpr std::size_t kCreditedSlack = 100;  // kept beyond that until the list is trimmed
 
 std::vector<std::string> readList(const std::string& key) {
   std::vector<std::string> ids;
@@ -31,6 +33,55 @@ std::vector<std::string> readList(const std::string& key) {
 void writeList(const std::string& key, const std::vector<std::string>& ids) {
   if (ids.empty()) eng::Prefs::DeleteKey(key);
   else eng::Prefs::SetString(key, nlohmann::json(ids).dump());
+}
+
+// The credited order ids, parsed once and kept beside the stored text they came from: a cycle
+// reads the store's text and parses it again only when it changed (a wipe, another writer).
+// New ids are appended to the text itself, so crediting never re-writes the whole list.
+struct CreditedCache {
+  std::string text;
+  std::vector<std::string> ids;
+  std::unordered_set<std::string> set;
+  bool valid = false;
+  bool wellFormed = false;  // the text is a JSON array that new ids may be appended to
+};
+CreditedCache& creditedCache() {
+  static CreditedCache s_cache;
+  return s_cache;
+}
+CreditedCache& credited() {
+  CreditedCache& c = creditedCache();
+  std::string text = eng::Prefs::GetString(kCreditedKey, "[]");
+  if (!c.valid || text != c.text) {
+    c.ids = readList(kCreditedKey);
+    c.set = std::unordered_set<std::string>(c.ids.begin(), c.ids.end());
+    c.text = std::move(text);
+    const auto j = nlohmann::json::parse(c.text, nullptr, false);
+    c.wellFormed = j.is_array() && c.text.ends_with(']');
+    c.valid = true;
+  }
+  return c;
+}
+void addCredited(CreditedCache& c, const std::vector<std::string>& added) {
+  if (added.empty()) return;
+  for (const auto& id : added) {
+    c.ids.push_back(id);
+    c.set.insert(id);
+  }
+  if (c.ids.size() > kCreditedKept + kCreditedSlack) {
+    // Now and then the oldest go, in one rewrite of the whole list.
+    c.ids.erase(c.ids.begin(), c.ids.end() - kCreditedKept);
+    c.set = std::unordered_set<std::string>(c.ids.begin(), c.ids.end());
+    c.text = nlohmann::json(c.ids).dump();
+  } else {
+    // Appended before the closing bracket of the stored array.
+    std::string tail;
+    for (const auto& id : added) tail += "," + nlohmann::json(id).dump();
+    if (!c.wellFormed || c.text.find_first_not_of("[] \t\r\n") == std::string::npos) c.text = nlohmann::json(c.ids).dump();
+    else c.text.insert(c.text.size() - 1, tail);
+  }
+  c.wellFormed = true;
+  eng::Prefs::SetString(kCreditedKey, c.text);
 }
 std::string pendingKey(std::int32_t userId) { return "pay_pending_claims_" + std::to_string(userId); }
 bool contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -53,7 +104,7 @@ std::optional<std::int32_t> WebPayManager::UserId() {
   return value;
 }
 
-std::vector<std::string> WebPayManager::CreditedOrders() { return readList(kCreditedKey); }
+std::vector<std::string> WebPayManager::CreditedOrders() { return credited().ids; }
 std::vector<std::string> WebPayManager::PendingClaims(std::int32_t userId) { return readList(pendingKey(userId)); }
 
 void WebPayManager::StartCheckWebRecharge(bool atOnce) {
@@ -124,27 +175,28 @@ void WebPayManager::RequestClaim(const std::vector<std::string>& ids) {
 
 std::int32_t WebPayManager::ApplyClaim(const PayNetGetClaim& claim) {
   const auto userId = UserId();
-  std::vector<std::string> credited = CreditedOrders();
+  CreditedCache& done = credited();
   std::vector<std::string> pending = userId ? PendingClaims(*userId) : std::vector<std::string>{};
-  std::int32_t added = 0;
+  const std::size_t pendingBefore = pending.size();
+  std::vector<std::string> added;
+  std::int32_t diamonds = 0;
   bool viewShown = false;
   for (const PayNetReward& reward : claim.claim_rewards) {
-    if (reward.orderId.empty() || contains(credited, reward.orderId)) continue;
-    credited.push_back(reward.orderId);
+    if (reward.orderId.empty() || done.set.contains(reward.orderId) || contains(added, reward.orderId)) continue;
+    added.push_back(reward.orderId);
     std::erase(pending, reward.orderId);
     if (reward.itemType != 1) continue;  // other goods are claimed and grant nothing here
     SGameDataManager::AddGems(reward.itemCount);
-    added += reward.itemCount;
+    diamonds += reward.itemCount;
     if (!viewShown) {
       const ShopGoodItem* goods = GetGoodsItemByTypeAndRewardCount(reward.itemType, reward.itemCount);
       SDialogManager::instance().OpenDialog<RewardView>(reward.itemCount, goods ? goods->iconUrl : std::string("ima/diamond"));
       viewShown = true;
     }
   }
-  if (credited.size() > kCreditedKept) credited.erase(credited.begin(), credited.end() - kCreditedKept);
-  writeList(kCreditedKey, credited);
-  if (userId) writeList(pendingKey(*userId), pending);
+  addCredited(done, added);
+  if (userId && pending.size() != pendingBefore) writeList(pendingKey(*userId), pending);
   eng::Prefs::Save();
-  if (added) rewardCredited().raise(added);
-  return added;
+  if (diamonds) rewardCredited().raise(diamonds);
+  return diamonds;
 }

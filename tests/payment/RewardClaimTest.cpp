@@ -181,4 +181,36 @@ TEST_F(RewardClaimTest, ClaimReplyGrantsDiamondRewardsOnlyAndTheFirstIsShown) {
   EXPECT_EQ(WebPayManager::CreditedOrders(), (std::vector<std::string>{"A", "B", "C"}));
 }
 
+TEST_F(RewardClaimTest, CreditedIdsSurviveAWipeADamagedListAndTheTrim) {
+  auto claimOf = [](std::vector<std::string> ids) {
+    PayNetGetClaim claim;
+    for (auto& id : ids) claim.claim_rewards.push_back({5, 1, 10, id});
+    return claim;
+  };
+  auto storedList = [] { return nlohmann::json::parse(eng::Prefs::GetString("pay_credited_orders", ""), nullptr, false); };
+  GameWallet::totalDiamonds(0);
+  EXPECT_EQ(manager().ApplyClaim(claimOf({"A", "B"})), 20);
+  EXPECT_EQ(manager().ApplyClaim(claimOf({"B", "C"})), 10);
+  EXPECT_EQ(storedList(), nlohmann::json({"A", "B", "C"}));
+  // Another writer (a wipe, a damaged value) is seen at the next claim.
+  eng::Prefs::DeleteKey("pay_credited_orders");
+  EXPECT_EQ(manager().ApplyClaim(claimOf({"D"})), 10);
+  EXPECT_EQ(storedList(), nlohmann::json({"D"}));
+  eng::Prefs::SetString("pay_credited_orders", "[\"D\", oops]");
+  EXPECT_EQ(manager().ApplyClaim(claimOf({"E"})), 10);
+  EXPECT_EQ(storedList(), nlohmann::json({"E"}));
+  // Past the newest thousand (and some slack) the oldest go.
+  std::vector<std::string> many;
+  for (int i = 0; i < 1100; ++i) many.push_back("old" + std::to_string(i));
+  eng::Prefs::SetString("pay_credited_orders", nlohmann::json(many).dump());
+  EXPECT_EQ(manager().ApplyClaim(claimOf({"old5"})), 0);
+  EXPECT_EQ(manager().ApplyClaim(claimOf({"new"})), 10);
+  const auto kept = WebPayManager::CreditedOrders();
+  ASSERT_EQ(kept.size(), 1000u);
+  EXPECT_EQ(kept.back(), "new");
+  EXPECT_EQ(kept.front(), "old101");
+  EXPECT_EQ(storedList().size(), 1000u);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 60);
+}
+
 }  // namespace

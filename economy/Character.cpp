@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "economy/GameManager.h"
+#include "economy/GeneticImprovements.h"
 #include "economy/GameWallet.h"
 #include "economy/HeroAnimation.h"
 #include "economy/IncomeObject.h"
 #include "economy/JobBar.h"
 #include "economy/JobComponent.h"
 #include "economy/JobInfo.h"
-#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/ShopManager.h"
 #include "engine/core/Engine.h"
@@ -36,7 +36,7 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 }  // namespace
 
-int Character::skillBranch() const { return PendingPieces::skillLevel(2); }
+int Character::skillBranch() const { return GeneticImprovements::appliedLevel(2); }
 
 void Character::awake() {
   Instance = this;

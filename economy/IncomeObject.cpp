@@ -9,7 +9,6 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/MultisShower.h"
-#include "economy/PendingPieces.h"
 #include "economy/Shares.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -7,8 +7,8 @@
 #include "economy/Character.h"
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
+#include "economy/GeneticImprovements.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "world/TutorialManager.h"
 #include "engine/core/Engine.h"
@@ -106,7 +106,7 @@ void OfflineProgress::calculateInterval(double seconds) {
   if (hero) g += hero->jobRoute(s);
   GameWallet::totalGold(GameWallet::tg + g);
 
-  const int L = PendingPieces::skillLevel(2);
+  const int L = GeneticImprovements::appliedLevel(2);
   const std::int64_t k = tokenShare(hero ? hero->getTokens(s) : 0, L);
   if (k > 0) {
     const std::int64_t have = GameWallet::tt;

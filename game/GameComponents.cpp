@@ -9,6 +9,7 @@
 #include "economy/RegisterEconomyProgress.h"
 #include "economy/RegisterEconomyRows.h"
 #include "economy/RegisterEconomyShop.h"
+#include "economy/RegisterEconomySkills.h"
 #include "economy/RegisterEconomyStore.h"
 #include "engine/anim/RegisterAnim.h"
 #include "engine/audio/RegisterAudio.h"
@@ -50,6 +51,7 @@ void registerGameComponents() {
   registerWorldHelpers(registry);
   registerEconomyHero(registry);
   registerEconomyShop(registry);
+  registerEconomySkills(registry);
   registerWorldTown(registry);
   registerWorldTv(registry);
   registerEconomyStore(registry);

@@ -8,7 +8,6 @@
 #include "economy/Character.h"
 #include "economy/ForSaleObject.h"
 #include "economy/GameWallet.h"
-#include "economy/PendingPieces.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
@@ -24,7 +23,6 @@ class GameManagerTest : public pgtest::EngineTest {
     pgtest::EngineTest::SetUp();
   }
   void TearDown() override {
-    PendingPieces::clear();
     eng::Time::setTimeScale(1);
     pgtest::EngineTest::TearDown();
   }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "economy/GameManager.h"
-#include "economy/PendingPieces.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "tests/support/EngineFixture.h"
@@ -15,7 +14,6 @@ namespace {
 class GameWalletTest : public pgtest::EngineTest {
  protected:
   void TearDown() override {
-    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
   GameWallet* makeWallet() { return engine->createObject("Wallet")->addComponent<GameWallet>(); }

@@ -19,7 +19,6 @@
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
 #include "economy/GameVisualisation.h"
-#include "economy/PendingPieces.h"
 #include "economy/PrestigeObject.h"
 #include "economy/UnlockList.h"
 #include "economy/UnlockManager.h"
@@ -61,7 +60,6 @@ class GridTest : public pgtest::EngineTest {
     pres_ = std::make_shared<const eng::Template>("Prefab/test/Pres", "pres.json", rowNode("PrestigeObject"));
   }
   void TearDown() override {
-    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
 

@@ -10,7 +10,6 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/MultisShower.h"
-#include "economy/PendingPieces.h"
 #include "economy/Shares.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
@@ -34,7 +33,6 @@ class IncomeObjectTest : public pgtest::EngineTest {
     GameWallet::totalGold(IdleFloat(0.0f));
   }
   void TearDown() override {
-    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
 
@@ -221,7 +219,6 @@ TEST_F(IncomeObjectTest, SaveClaimAndReloadKeepTheirKeys) {
                           "GOODincomeObjectIncome3d"})
     EXPECT_FALSE(eng::Prefs::HasKey(key)) << key;
   EXPECT_EQ(eng::Prefs::GetInt("GOODgatherKey3"), 4);  // taps collected stay
-  PendingPieces::clear();
 }
 
 TEST_F(IncomeObjectTest, DamagedStoredValuesFallBackToTheTable) {

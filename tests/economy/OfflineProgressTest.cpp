@@ -12,7 +12,6 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "economy/ScrollObjectsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Template.h"
@@ -35,7 +34,6 @@ class OfflineProgressTest : public pgtest::EngineTest {
     TutorialManager::isEnd = true;  // the tutorial is over unless a test says otherwise
   }
   void TearDown() override {
-    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
   // GOOD row 0 at level 1 and BAD row 0 at level 2 (income 666 a level, 1 s cycles); GOOD row 0

@@ -6,7 +6,6 @@
 #include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
-#include "economy/PendingPieces.h"
 #include "economy/Shares.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
@@ -27,7 +26,6 @@ class PrestigeObjectTest : public pgtest::EngineTest {
     pgtest::SmallTables::build(*engine, 1, 1.5f);
   }
   void TearDown() override {
-    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
   PrestigeObject* makeRow(int n) {
@@ -82,7 +80,6 @@ TEST_F(PrestigeObjectTest, SavesLevelAndPerLevelAndClaimDeletesThem) {
   manager->triggerOnClaim();
   EXPECT_FALSE(eng::Prefs::HasKey("PRESTIGEincomeObject0"));
   EXPECT_FALSE(eng::Prefs::HasKey("PRESTIGEincomeObjectIncome0d"));
-  PendingPieces::clear();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
 #include "economy/IncomeSpeedIncrease.h"
-#include "economy/PendingPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
@@ -32,7 +31,6 @@ class ShopManagerTest : public pgtest::EngineTest {
     registerGameComponents();
   }
   void TearDown() override {
-    PendingPieces::clear();
     pgtest::EngineTest::TearDown();
   }
   // The small grid (every row level 1: income 666 a level, 1 s cycles), a shop with two income

@@ -7,8 +7,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/Registry.h"
 #include "engine/render/EnumField.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/AdSearcher.h"
+#include "world/AddManager.h"
+#include "world/FirstDiamondTip.h"
 #include "world/TutorialBoard.h"
 #include "world/TutorialCats.h"
 #include "world/TutorialManager.h"
@@ -95,4 +99,21 @@ void registerWorldTutorial(eng::Registry& registry) {
       .method("onCompleteEnd", &TutorialManager::onCompleteEnd)
       .method("speedQuit", &TutorialManager::speedQuit)
       .method("summonGoodbay", &TutorialManager::summonGoodbay);
+  registry.add<FirstDiamondTip>("FirstDiamondTip")
+      .field("infoCat", &FirstDiamondTip::infoCat)
+      .field("rewardInfo", &FirstDiamondTip::rewardInfo)
+      .field("pointers", &FirstDiamondTip::pointers)
+      .field("show", &FirstDiamondTip::show)
+      .field("hide", &FirstDiamondTip::hide)
+      .method("claimReward", &FirstDiamondTip::claimReward);
+  registry.add<AddManager>("AddManager")
+      .field("configFile", &AddManager::configFile)
+      .method("showBirdAd", &AddManager::showBirdAd)
+      .method("showDogAd", &AddManager::showDogAd);
+  registry.add<AdSearcher>("AdSearcher")
+      .field("button", &AdSearcher::button)
+      .field("loading", &AdSearcher::loading)
+      .field("text", &AdSearcher::text)
+      .field("unactiveColor", &AdSearcher::unactiveColor)
+      .field("activeColor", &AdSearcher::activeColor);
 }

@@ -2,5 +2,6 @@
 namespace eng {
 class Registry;
 }
-// The tutorial's components (and the pointers the first-diamond tip shares with it).
+// The tutorial's components, the first-diamond tip that shares its pointers, and the two
+// advertisement stubs.
 void registerWorldTutorial(eng::Registry& registry);

@@ -9,12 +9,18 @@
 
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/store/Prefs.h"
 #include "game/GameComponents.h"
 #include "tests/economy/SmallGrid.h"
 #include "tests/support/EngineFixture.h"
+#include "world/Annoucements.h"
+#include "world/DiamondRequest.h"
 #include "world/DogTvControler.h"
+#include "world/LuckyAnnouncement.h"
 #include "world/OldGuyController.h"
 
 namespace {
@@ -97,6 +103,42 @@ TEST_F(PurchaseBrokerTest, TheCroissantIsGrantedOnceAlsoAcrossSessions) {
   broker->onPurchaseSuccessful(5);
   EXPECT_EQ(GameWallet::totalDiamonds(), 0);
   EXPECT_EQ(announced, (std::vector<int>{5}));
+}
+
+// The game scene: the grants reach the old man's announcement, the not-enough-diamonds panel and
+// the limited croissant badge.
+TEST_F(PurchaseBrokerTest, InTheGameSceneTheGrantsEndTheirOffers) {
+  eng::UiSystem::install(*engine);
+  eng::AnimationSystem::install(*engine);
+  eng::SceneLoader::install(*engine);
+  ASSERT_TRUE(engine->loadSceneNow("Usa"));
+  frames(2);
+  PurchaseBroker* b = PurchaseBroker::Instance;
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(Annoucements::Instance, nullptr);
+  ASSERT_NE(DiamondRequest::Instance, nullptr);
+  eng::GameObject* request = DiamondRequest::Instance->panel.get();
+  ASSERT_NE(request, nullptr);
+
+  request->setActive(true);
+  b->onPurchaseSuccessful(1);
+  EXPECT_FALSE(request->activeSelf());
+  EXPECT_EQ(GameWallet::totalDiamonds(), 2200);
+
+  request->setActive(true);
+  b->onPurchaseSuccessful(4);
+  EXPECT_TRUE(OldGuyController::Instance->isRolling);
+  EXPECT_TRUE(Annoucements::Instance->completed[0]);
+  EXPECT_FALSE(Annoucements::Instance->icons[0]->activeSelf());
+  EXPECT_FALSE(request->activeSelf());
+  EXPECT_FALSE(DogTvControler::Instance->button->activeSelf());  // the set stands alone
+  EXPECT_EQ(GameWallet::totalDiamonds(), 2500);
+
+  LuckyAnnouncement* badge = eng::FindObjectOfType<LuckyAnnouncement>();
+  ASSERT_NE(badge, nullptr);
+  b->onPurchaseSuccessful(5);
+  EXPECT_EQ(badge->state, LuckyAnnouncement::BOUGHT);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 10500);
 }
 
 }  // namespace

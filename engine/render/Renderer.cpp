@@ -343,6 +343,7 @@ void Renderer::run(const Op& op) {
       SDL_RenderClear(renderer_);
       break;
     case Op::Kind::Fill:
+      if (op.blend && blendFill(op.dst, op.color)) break;
       SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
       // Opaque fills need no blending, which lets the software renderer fill rows directly.
       SDL_SetRenderDrawBlendMode(renderer_, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -372,6 +373,33 @@ void Renderer::run(const Op& op) {
       SDL_RenderSetClipRect(renderer_, op.hasRect ? &op.dst : nullptr);
       break;
   }
+}
+
+bool Renderer::blendFill(const SDL_Rect& dst, SDL_Color c) {
+  // SDL's software renderer blends a fill pixel by pixel through generic macros, some ten times
+  // slower than this loop of the same integer arithmetic (a dimming layer over the whole screen
+  // cost 3 ms). Only for our own offscreen surface, whose pixels we may write.
+  if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return false;
+  SDL_Rect area = intersect(dst, {0, 0, surface_->w, surface_->h});
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    area = intersect(area, clip);
+  }
+  if (emptyRect(area)) return true;
+  SDL_RenderFlush(renderer_);  // whatever SDL still holds is drawn first
+  const std::uint32_t a = c.a, inva = 255 - a;
+  const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + area.x;
+    for (int x = 0; x < area.w; ++x) {
+      const std::uint32_t d = row[x];
+      const std::uint32_t da = (((d >> 24) & 255) * inva) / 255 + a, dr = (((d >> 16) & 255) * inva) / 255 + r,
+                          dg = (((d >> 8) & 255) * inva) / 255 + g, db = ((d & 255) * inva) / 255 + b;
+      row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+    }
+  }
+  return true;
 }
 
 void Renderer::clear(Color c) {

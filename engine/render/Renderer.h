@@ -165,6 +165,8 @@ class Renderer {
   void drawIfStale();
   void record(const Op& op);
   void run(const Op& op);
+  // A translucent fill blended straight into the offscreen surface; false when not offscreen.
+  bool blendFill(const SDL_Rect& dst, SDL_Color c);
   void flush();
   // The output pixels an operation can touch (before clipping).
   SDL_Rect bounds(const Op& op) const;

@@ -249,3 +249,53 @@ TEST_F(Particles, ParticlesAreDrawnInTheirColour) {
 }
 
 }  // namespace
+
+namespace {
+
+// Translucent fills are blended by our own loop on the offscreen surface: it must give exactly
+// the pixels SDL's software renderer gives, and keep to the clip.
+TEST(OffscreenBlend, TranslucentFillsMatchTheSoftwareRendererPixelForPixel) {
+  constexpr int kW = 64, kH = 48;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(sdl, nullptr);
+  auto ours = eng::Renderer::createHeadless(kW, kH);
+  ASSERT_NE(ours, nullptr);
+  auto colour = [](int r, int g, int b, int a) { return eng::Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; };
+  auto fill = [&](SDL_Rect rect, int r, int g, int b, int a) {
+    SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, r, g, b, a);
+    SDL_RenderFillRect(sdl, &rect);
+    ours->fillRect({float(rect.x), float(rect.y), float(rect.w), float(rect.h)}, colour(r, g, b, a));
+  };
+  for (int x = 0; x < kW; ++x) fill({x, 0, 1, kH}, x * 4, 255 - x * 3, (x * 37) % 256, 255);
+  fill({4, 4, 40, 30}, 250, 10, 90, 153);
+  fill({20, 10, 40, 36}, 0, 0, 0, 1);
+  fill({-10, 20, 100, 10}, 255, 255, 255, 254);
+  const SDL_Rect clip{10, 12, 20, 20};
+  SDL_RenderSetClipRect(sdl, &clip);
+  ours->setClip(&clip);
+  fill({0, 0, kW, kH}, 30, 200, 120, 77);
+  SDL_RenderSetClipRect(sdl, nullptr);
+  ours->setClip(nullptr);
+  fill({30, 30, 10, 10}, 12, 34, 56, 128);
+  SDL_RenderPresent(sdl);
+
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      Uint8 want[4] = {};
+      const SDL_Rect px{x, y, 1, 1};
+      SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, want, 4);
+      const SDL_Color got = ours->readPixel(x, y);
+      differing += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != want[3];
+    }
+  EXPECT_EQ(differing, 0);
+  const SDL_Color outsideClip = ours->readPixel(5, 40);  // the clipped fill left it alone
+  EXPECT_EQ(outsideClip.g, 255 - 5 * 3);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace

@@ -168,6 +168,8 @@ std::string configure(Transfer& t, const HttpRequest& request, std::string metho
   set(curl_easy_setopt(e, CURLOPT_URL, request.url.c_str()));
   set(curl_easy_setopt(e, CURLOPT_PRIVATE, &t));
   set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
+  // Ending a transfer (cancelled, or the app closing) never waits for a name lookup under way.
+  set(curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L));
   set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText));
   set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody));
   set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));

@@ -21,6 +21,7 @@
 #include "framework/ui/RegisterFrameworkUi.h"
 #include "world/Launcher.h"
 #include "world/RegisterWorldBirds.h"
+#include "world/RegisterWorldEnd.h"
 #include "world/RegisterWorldHelpers.h"
 #include "world/RegisterWorldHud.h"
 #include "world/RegisterWorldStory.h"
@@ -56,6 +57,7 @@ void registerGameComponents() {
   registerWorldTv(registry);
   registerEconomyStore(registry);
   registerWorldStory(registry);
+  registerWorldEnd(registry);
   registerWorldBirds(registry);
   registerWorldTutorial(registry);
   registry.add<Launcher>("Launcher").field("key", &Launcher::key);

@@ -70,7 +70,7 @@ TEST_F(HudPrefabTest, AudioManagersHoldTheirSourcesInEnumerationOrderSilentUntil
   MusicManager* m = MusicManager::Instance;
   SoundsManager* s = SoundsManager::Instance;
   ASSERT_TRUE(m && s);
-  const char* music[] = {"music_main", "music_rebirth", "music_main"};
+  const char* music[] = {"music_main", "music_rebirth", "music_end"};
   ASSERT_EQ(m->sources.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(m->sources[i]->clip->name(), music[i]);

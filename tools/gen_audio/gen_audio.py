@@ -162,6 +162,10 @@ def main():
                                            ["G3", "B3", "D4"]], 120, 2, True, rng), peak=0.6)
     write(folder, "music_rebirth", music_bed([["A3", "C4", "E4"], ["F3", "A3", "C4"], ["D4", "F4", "A4"],
                                               ["E3", "G#3", "B3"]], 96, 2, False, rng), peak=0.6)
+    # The end comic's bed: slow and warm, a rising major progression that resolves home.
+    write(folder, "music_end", music_bed([["F3", "A3", "C4"], ["G3", "B3", "D4"], ["E3", "G3", "C4"],
+                                          ["A3", "C4", "E4"], ["F3", "A3", "C4"], ["G3", "B3", "D4"],
+                                          ["C4", "E4", "G4"], ["C4", "E4", "G4"]], 84, 2, False, rng), peak=0.6)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
 #include "world/DiamondIndicator.h"
 #include "world/TutorialManager.h"
 #include "world/TutorialPointer.h"
@@ -16,7 +17,14 @@ bool FirstDiamondTip::isBought() {
 }
 
 void FirstDiamondTip::start() {
-  if (isBought()) destroy();
+  if (!isBought()) return;
+  // A multiplier bought before a restart whose reward was not claimed yet: the note comes back
+  // for its claim, so the 25 diamonds are not lost with the closed game.
+  if (eng::Prefs::GetInt(kOwedKey) == 1) {
+    if (eng::GameObject* note = rewardInfo.get()) note->setActive(true);
+    return;
+  }
+  destroy();
 }
 
 void FirstDiamondTip::update() {
@@ -38,6 +46,7 @@ void FirstDiamondTip::update() {
   if (isBought()) {
     if (cat) cat->SetTrigger(hide);
     if (eng::GameObject* note = rewardInfo.get()) note->setActive(true);
+    eng::Prefs::SetInt(kOwedKey, 1);  // stored with the next save, with the multiplier
     eng::Log::info("boughted tip");
     isActive = false;
   } else if (diamonds < kThreshold) {
@@ -50,6 +59,7 @@ void FirstDiamondTip::update() {
 }
 
 void FirstDiamondTip::claimReward() {
+  eng::Prefs::DeleteKey(kOwedKey);  // in memory with the credit: one save writes both
   GameWallet::totalDiamonds(GameWallet::totalDiamonds() + kReward);
   if (DiamondIndicator* counter = DiamondIndicator::Instance) counter->setExplosion(5, kReward);
   destroy();

@@ -18,6 +18,8 @@ class FirstDiamondTip : public eng::Component {
  public:
   static constexpr int kThreshold = 200;  // diamonds above which the tip starts
   static constexpr int kReward = 25;
+  // Set while a bought multiplier's reward waits for its claim (kept across restarts).
+  static constexpr const char* kOwedKey = "first_diamond_tip_owed";
 
   eng::Ref<eng::Animator> infoCat;        // triggers "show", "hide"
   eng::Ref<eng::GameObject> rewardInfo;   // the reward note with its claim button

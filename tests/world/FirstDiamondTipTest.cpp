@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
@@ -122,6 +123,28 @@ TEST_F(FirstDiamondTipTest, TheFirstMultiplierShowsTheNoteUntilClaimedThenTheTip
   EXPECT_FALSE(tipRef) << "removed for good";
   EXPECT_EQ(engine->find("cat"), nullptr);
   EXPECT_EQ(engine->find("holder/hand"), nullptr);
+}
+
+TEST_F(FirstDiamondTipTest, ARewardNotClaimedBeforeARestartWaitsForItsClaimAfterIt) {
+  build();
+  diamonds(400);
+  shop->totalIncome = 3;
+  diamonds(200);
+  ASSERT_TRUE(note->activeSelf());
+  // The game closes before CLAIM: the next start finds the multiplier and the reward owed.
+  TearDown();
+  SetUp();
+  GameWallet::totalDiamonds(200);
+  eng::Prefs::SetInt(FirstDiamondTip::kOwedKey, 1);  // as the last save stored it
+  build(3, 1);
+  frames(1);
+  ASSERT_TRUE(tipRef) << "kept for the claim";
+  EXPECT_TRUE(note->activeSelf());
+  tip->claimReward();
+  EXPECT_EQ(GameWallet::totalDiamonds(), 225);
+  EXPECT_FALSE(eng::Prefs::HasKey(FirstDiamondTip::kOwedKey));
+  frames(1);
+  EXPECT_FALSE(tipRef);
 }
 
 TEST_F(FirstDiamondTipTest, AStartWithAMultiplierBoughtRemovesEverythingWithoutAReward) {

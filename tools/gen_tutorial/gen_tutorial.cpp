@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "../common/Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,97 +20,8 @@
 
 namespace {
 
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// A canvas of straight (not premultiplied) RGBA floats; shapes are coverage functions drawn over it.
-class Canvas {
- public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h) * 4, 0.0f) {}
-
-  // Fills every pixel inside `inside(x, y)` (x, y in canvas units) with colour c at opacity a.
-  void fill(const std::function<bool(float, float)>& inside, Rgb c, float a = 1) {
-    constexpr int S = 4;
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        int hits = 0;
-        for (int sy = 0; sy < S; ++sy)
-          for (int sx = 0; sx < S; ++sx) hits += inside(x + (sx + 0.5f) / S, y + (sy + 0.5f) / S);
-        if (!hits) continue;
-        const float cov = a * hits / float(S * S);
-        float* p = &px_[static_cast<std::size_t>(y * w_ + x) * 4];
-        const float outA = cov + p[3] * (1 - cov);
-        const float src[3] = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f};
-        for (int k = 0; k < 3; ++k) p[k] = outA > 0 ? (src[k] * cov + p[k] * p[3] * (1 - cov)) / outA : 0;
-        p[3] = outA;
-      }
-  }
-  void ellipse(float cx, float cy, float rx, float ry, Rgb c, float a = 1) {
-    fill([=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; }, c, a);
-  }
-  void rect(float x0, float y0, float x1, float y1, float r, Rgb c, float a = 1) {
-    fill([=](float x, float y) {
-      const float dx = std::max({x0 + r - x, 0.0f, x - (x1 - r)}), dy = std::max({y0 + r - y, 0.0f, y - (y1 - r)});
-      return x >= x0 && x <= x1 && y >= y0 && y <= y1 && dx * dx + dy * dy <= r * r;
-    }, c, a);
-  }
-  void polygon(std::vector<std::pair<float, float>> pts, Rgb c, float a = 1) {
-    fill([pts](float x, float y) {
-      bool in = false;
-      for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const auto [xi, yi] = pts[i];
-        const auto [xj, yj] = pts[j];
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-      }
-      return in;
-    }, c, a);
-  }
-  // Lays `src` over this canvas, src's pixel (ox, oy) at this canvas's (0, 0).
-  void over(const Canvas& src, int ox, int oy) {
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        const int sx = x + ox, sy = y + oy;
-        if (sx < 0 || sy < 0 || sx >= src.w_ || sy >= src.h_) continue;
-        const float* q = &src.px_[static_cast<std::size_t>(sy * src.w_ + sx) * 4];
-        float* p = &px_[static_cast<std::size_t>(y * w_ + x) * 4];
-        const float outA = q[3] + p[3] * (1 - q[3]);
-        for (int k = 0; k < 3; ++k) p[k] = outA > 0 ? (q[k] * q[3] + p[k] * p[3] * (1 - q[3])) / outA : 0;
-        p[3] = outA;
-      }
-  }
-  // The picture turned upside down (flip) or a quarter turn so that its top faces left.
-  Canvas flipped() const {
-    Canvas out(w_, h_);
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x)
-        for (int k = 0; k < 4; ++k) out.px_[static_cast<std::size_t>(y * w_ + x) * 4 + k] = px_[static_cast<std::size_t>((h_ - 1 - y) * w_ + x) * 4 + k];
-    return out;
-  }
-  Canvas turnedLeft() const {
-    Canvas out(h_, w_);
-    for (int y = 0; y < w_; ++y)
-      for (int x = 0; x < h_; ++x)
-        for (int k = 0; k < 4; ++k) out.px_[static_cast<std::size_t>(y * h_ + x) * 4 + k] = px_[static_cast<std::size_t>(x * w_ + (w_ - 1 - y)) * 4 + k];
-    return out;
-  }
-  bool save(const std::string& file) const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* out = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x)
-        for (int k = 0; k < 4; ++k)
-          out[y * s->pitch + x * 4 + k] =
-              static_cast<std::uint8_t>(std::lround(std::clamp(px_[static_cast<std::size_t>(y * w_ + x) * 4 + k], 0.0f, 1.0f) * 255));
-    const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
-  }
-
- private:
-  int w_, h_;
-  std::vector<float> px_;
-};
+using toolgfx::Canvas;
+using toolgfx::Rgb;
 
 const Rgb kOutline{58, 34, 30}, kFur{243, 150, 62}, kStripe{205, 104, 36}, kCream{255, 234, 206}, kPink{240, 140, 150},
     kWhite{255, 255, 255}, kEye{40, 32, 44}, kScarf{200, 48, 70}, kGlove{252, 252, 250}, kGloveShade{214, 218, 230};

@@ -234,17 +234,8 @@ namespace eng {
 
 void DebugGui::plot(const PlotGraph& graph, Vec2 size) {
   if (!state().imgui) return;
-  float minX = 0, maxX = 1, minY = 0, maxY = 1;
-  bool first = true;
-  for (const auto& s : graph.series)
-    for (const Vec2 p : s.points) {
-      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-      if (first) minX = maxX = p.x, minY = maxY = p.y, first = false;
-      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-  if (maxX - minX < 1e-6f) maxX = minX + 1;
-  if (maxY - minY < 1e-6f) minY -= 0.5f, maxY += 0.5f;
+  const PlotRange r = DebugPlot::range(graph);
+  const float minX = r.minX, maxX = r.maxX, minY = r.minY, maxY = r.maxY;
   ImGui::Text("%s  (y %.3g .. %.3g)", graph.name.c_str(), static_cast<double>(minY), static_cast<double>(maxY));
   const ImVec2 at = ImGui::GetCursorScreenPos();
   ImDrawList* draw = ImGui::GetWindowDrawList();

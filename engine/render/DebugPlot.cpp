@@ -44,11 +44,6 @@ bool plainFileName(const std::string& name) {
   });
 }
 
-struct Range {
-  float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
-  float minY = std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::lowest();
-};
-
 // Values that span more than four decades, all above zero, are drawn on a log10 axis: a linear
 // one would show a flat line and one spike.
 bool wantsLogAxis(const PlotGraph& g) {
@@ -64,26 +59,6 @@ bool wantsLogAxis(const PlotGraph& g) {
 }
 
 float axisY(float y, bool log) { return log ? std::log10(y) : y; }
-
-Range rangeOf(const PlotGraph& g, bool log) {
-  Range r;
-  for (const auto& s : g.series)
-    for (Vec2 p : s.points) {
-      p.y = axisY(p.y, log);
-      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
-      r.minX = std::min(r.minX, p.x);
-      r.maxX = std::max(r.maxX, p.x);
-      r.minY = std::min(r.minY, p.y);
-      r.maxY = std::max(r.maxY, p.y);
-    }
-  if (r.minX > r.maxX) r = Range{0, 1, 0, 1};
-  if (r.maxX - r.minX < 1e-6f) r.maxX = r.minX + 1;
-  if (r.maxY - r.minY < 1e-6f) {
-    r.minY -= 0.5f;
-    r.maxY += 0.5f;
-  }
-  return r;
-}
 
 // Pixels of an RGBA32 surface, clipped to it.
 class Canvas {
@@ -165,6 +140,27 @@ void DebugPlot::add(std::string_view graph, int index, const std::vector<std::st
 
 const std::vector<PlotGraph>& DebugPlot::graphs() { return store(); }
 
+PlotRange DebugPlot::range(const PlotGraph& g, bool logY) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  PlotRange r{inf, -inf, inf, -inf};
+  for (const auto& s : g.series)
+    for (Vec2 p : s.points) {
+      p.y = axisY(p.y, logY);
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      r.minX = std::min(r.minX, p.x);
+      r.maxX = std::max(r.maxX, p.x);
+      r.minY = std::min(r.minY, p.y);
+      r.maxY = std::max(r.maxY, p.y);
+    }
+  if (r.minX > r.maxX) r = PlotRange{};
+  if (r.maxX - r.minX < 1e-6f) r.maxX = r.minX + 1;
+  if (r.maxY - r.minY < 1e-6f) {
+    r.minY -= 0.5f;
+    r.maxY += 0.5f;
+  }
+  return r;
+}
+
 const PlotGraph* DebugPlot::find(std::string_view graph) {
   for (const auto& g : store())
     if (g.name == graph) return &g;
@@ -226,7 +222,7 @@ bool DebugPlot::writePng(const PlotGraph& graph, const std::string& file, std::s
   canvas.line(left, top, left, top + ph, axis);
 
   const bool log = wantsLogAxis(graph);
-  const Range r = rangeOf(graph, log);
+  const PlotRange r = range(graph, log);
   auto px = [&](float x) { return left + static_cast<int>(std::lround((x - r.minX) / (r.maxX - r.minX) * pw)); };
   auto py = [&](float y) { return top + ph - static_cast<int>(std::lround((y - r.minY) / (r.maxY - r.minY) * ph)); };
   for (const auto& s : graph.series) {

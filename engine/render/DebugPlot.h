@@ -16,6 +16,12 @@ struct PlotSeries {
   std::vector<Vec2> points;
 };
 
+// The extent of a graph's finite points; a graph without any spans 0..1, and a flat extent is
+// widened so that it has a size.
+struct PlotRange {
+  float minX = 0, maxX = 1, minY = 0, maxY = 1;
+};
+
 struct PlotGraph {
   std::string name;
   std::vector<PlotSeries> series;
@@ -34,6 +40,9 @@ class DebugPlot {
   static const std::vector<PlotGraph>& graphs();
   static const PlotGraph* find(std::string_view graph);
   static void clear();
+
+  // The graph's extent, of log10(y) when `logY` is set.
+  static PlotRange range(const PlotGraph& graph, bool logY = false);
 
   // A distinct colour per index (hues spread by the golden angle).
   static Color seriesColor(int index);

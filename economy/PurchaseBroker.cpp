@@ -24,6 +24,13 @@ void hideDiamondRequest() {
 
 void PurchaseBroker::awake() { Instance = this; }
 
+void PurchaseBroker::start() { started().raise(); }
+
+eng::Event<>& PurchaseBroker::started() {
+  static eng::Event<> s_event;
+  return s_event;
+}
+
 void PurchaseBroker::onDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -32,7 +32,11 @@ class PurchaseBroker : public eng::Component {
   void onPurchaseCompleteTrigger(int t) { onPurchaseComplete(t); }
 
   void awake() override;
+  void start() override;
   void onDestroy() override;
+
+  // Signals up: the grants are in the scene and can be asked for (raised when it starts).
+  static eng::Event<>& started();
 
   static void resetStatics() { Instance = nullptr; }
 

@@ -3,6 +3,9 @@
 #include "account/DiamondKeeper.h"
 #include "account/RegisterAccount.h"
 #include "economy/GameWallet.h"
+#include "economy/PurchaseBroker.h"
+#include "engine/core/MainThreadQueue.h"
+#include "payment/OfferSales.h"
 #include "payment/RegisterPayment.h"
 #include "economy/RegisterEconomyCore.h"
 #include "economy/RegisterEconomyHero.h"
@@ -64,4 +67,18 @@ void registerGameComponents() {
 
   // The wallet signals every diamond change; the account keeps and uploads it.
   GameWallet::diamondsChanged().add(&DiamondKeeper::OnWalletChanged);
+
+  // A sold offer is granted by the purchase grants of the game scene: at once when they are
+  // there, else as soon as the scene starts them. On the next frame, so that a scene that has
+  // just started has every offer component started too.
+  const auto settleOffers = [] {
+    eng::MainThreadQueue::post([] {
+      if (!PurchaseBroker::Instance || OfferSales::owed().empty()) return;
+      OfferSales::settle([](int product) {
+        if (PurchaseBroker* broker = PurchaseBroker::Instance) broker->onPurchaseSuccessful(product);
+      });
+    });
+  };
+  OfferSales::owedAdded().add(settleOffers);
+  PurchaseBroker::started().add(settleOffers);
 }

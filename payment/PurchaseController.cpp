@@ -11,6 +11,7 @@
 #include "framework/shell/UserLoginObj.h"
 #include "framework/ui/UIManager.h"
 #include "framework/util/Util.h"
+#include "payment/OfferSales.h"
 
 namespace {
 const bool kResetRegistered = (eng::Engine::addResetHook(&PurchaseController::ResetStatics), true);
@@ -160,12 +161,22 @@ eng::PurchaseProcessingResult PurchaseController::ProcessPurchase(const eng::Pur
     return eng::PurchaseProcessingResult::Complete;
   }
   if (iapTest()) SGameDataManager::AddGems(10000);
-  for (const GeneralProductItemData& row : Util::GetShopItemData())
-    if (row.IapProductId == id) SGameDataManager::AddGems(row.propCount);
-  // The wallet's diamonds and the mark go to the store in one transaction.
+  bool owed = false;
+  for (const GeneralProductItemData& row : Util::GetShopItemData()) {
+    if (row.IapProductId != id) continue;
+    // An offer's row owes its grant instead of diamonds.
+    if (const auto grant = OfferSales::grantOf(row.itemType)) {
+      OfferSales::owe(*grant);
+      owed = true;
+    } else {
+      SGameDataManager::AddGems(row.propCount);
+    }
+  }
+  // The wallet's diamonds (or the owed grant) and the mark go to the store in one transaction.
   eng::Prefs::SetInt(mark, 1);
   eng::Prefs::Save();
   purchaseGranted().raise(args.transactionID);
+  if (owed) OfferSales::owedAdded().raise();
   return eng::PurchaseProcessingResult::Complete;
 }
 

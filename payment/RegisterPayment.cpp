@@ -7,6 +7,7 @@
 #include "framework/shell/UserLoginObj.h"
 #include "payment/GeneralProductLisItem.h"
 #include "payment/GeneralProductList.h"
+#include "payment/OfferBuyButton.h"
 #include "payment/OpenMail.h"
 #include "payment/PayMono.h"
 #include "payment/PurchaseController.h"
@@ -16,6 +17,11 @@
 
 void registerPaymentComponents(eng::Registry& registry) {
   registry.add<PurchaseController>("PurchaseController");
+  registry.add<OfferBuyButton>("OfferBuyButton")
+      .field("itemType", &OfferBuyButton::itemType)
+      .field("price", &OfferBuyButton::price)
+      .field("priceFormat", &OfferBuyButton::priceFormat)
+      .method("Buy", &OfferBuyButton::Buy);
   registry.add<OpenMail>("OpenMail").method("Open", &OpenMail::Open);
   registry.add<PayMono>("PayMono");
   registry.add<RewardUpdate>("RewardUpdate");

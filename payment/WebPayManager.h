@@ -161,7 +161,8 @@ class WebPayManager : public SManager<WebPayManager> {
   void RequestClaim(const std::vector<std::string>& ids);
   bool cycleRunning() const { return _cycleRunning; }
   // Applies a claim reply: each order id is credited once ever; diamond rewards go to the wallet
-  // and the first grant opens the reward view. Returns the diamonds added.
+  // and the first grant opens the reward view; an offer's reward owes its grant (OfferSales).
+  // Returns the diamonds added.
   std::int32_t ApplyClaim(const PayNetGetClaim& claim);
   // The account's decimal id, or none (no login, or an id the records cannot carry).
   static std::optional<std::int32_t> UserId();

@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "framework/core/SPlayer.h"
 #include "framework/ui/SDialogManager.h"
+#include "payment/OfferSales.h"
 #include "payment/RewardView.h"
 #include "payment/WebPayManager.h"
 #include "sdk/bridge/Sdk.h"
@@ -181,11 +182,19 @@ std::int32_t WebPayManager::ApplyClaim(const PayNetGetClaim& claim) {
   std::vector<std::string> added;
   std::int32_t diamonds = 0;
   bool viewShown = false;
+  bool owed = false;
   for (const PayNetReward& reward : claim.claim_rewards) {
     if (reward.orderId.empty() || done.set.contains(reward.orderId) || contains(added, reward.orderId)) continue;
     added.push_back(reward.orderId);
     std::erase(pending, reward.orderId);
-    if (reward.itemType != 1) continue;  // other goods are claimed and grant nothing here
+    if (reward.itemType != 1) {
+      // An offer owes its grant, saved with the order's credited mark; other goods grant nothing here.
+      if (const auto grant = OfferSales::grantOf(reward.itemType)) {
+        OfferSales::owe(*grant);
+        owed = true;
+      }
+      continue;
+    }
     SGameDataManager::AddGems(reward.itemCount);
     diamonds += reward.itemCount;
     if (!viewShown) {
@@ -198,5 +207,6 @@ std::int32_t WebPayManager::ApplyClaim(const PayNetGetClaim& claim) {
   if (userId && pending.size() != pendingBefore) writeList(pendingKey(*userId), pending);
   eng::Prefs::Save();
   if (diamonds) rewardCredited().raise(diamonds);
+  if (owed) OfferSales::owedAdded().raise();
   return diamonds;
 }

@@ -1,6 +1,7 @@
 // Store purchases through the local stand-in of the platform store: what each ending of a
 // purchase grants and says, the prices, the set-up retries, and a purchase granted exactly once
-// when the game is killed between the grant and the store's completion.
+// when the game is killed between the grant and the store's completion. The town's two offers
+// sell on the same road and are granted by the purchase grants, once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "economy/GameWallet.h"
+#include "economy/PurchaseBroker.h"
 #include "engine/core/Log.h"
 #include "engine/store/LocalStore.h"
 #include "engine/store/Prefs.h"
@@ -17,7 +19,10 @@
 #include "framework/shell/UserLoginObj.h"
 #include "framework/util/Util.h"
 #include "game/GameComponents.h"
+#include "payment/OfferBuyButton.h"
+#include "payment/OfferSales.h"
 #include "payment/PurchaseController.h"
+#include "world/OldGuyController.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/backend/PaymentStore.h"
 
@@ -45,6 +50,8 @@ class PurchaseControllerTest : public pgtest::EngineTest {
     store->addProduct("plum.gem1", {{"USD", 4.99}, {"EUR", 5.49}});
     store->addProduct("plum.gem2", {{"USD", 9.99}});
     store->addProduct("plum.med1", {{"EUR", 5.49}});  // not sold in the US storefront
+    store->addProduct("plum.oldman", {{"USD", 4.99}});
+    store->addProduct("plum.croissant", {{"USD", 19.99}});
     ASSERT_TRUE(store->openJournal(dir.path() / "store_journal.db"));
     eng::PlatformStore::use(store.get());
     engine->createObject("Wallet")->addComponent<GameWallet>();
@@ -201,6 +208,150 @@ TEST_F(PurchaseControllerTest, KilledBetweenTheGrantAndTheCompletionThePurchaseC
   EXPECT_EQ(GameWallet::totalDiamonds(), 3000);
   EXPECT_TRUE(log.contains("was granted before"));
   EXPECT_EQ(store->journal()[0].state, "complete");
+}
+
+// The game scene's purchase grants, and what they raised.
+class OfferSaleTest : public PurchaseControllerTest {
+ protected:
+  void addBroker() {
+    broker = engine->createObject("PurchaseBroker")->addComponent<PurchaseBroker>();
+    broker->onPurchaseComplete.add([this](int product) { completed.push_back(product); });
+    frames(1);
+  }
+  // A buy button of the offer on the store road, as the offer panels carry it.
+  OfferBuyButton* button(int itemType) {
+    if (!startup) {
+      startup = engine->createObject("UserLoginObj")->addComponent<UserLoginObj>();
+      startup->gameConfig.IapModel = true;
+    }
+    eng::GameObject* object = engine->createObject("Offer" + std::to_string(itemType));
+    auto* b = object->addComponent<OfferBuyButton>();
+    b->itemType = itemType;
+    b->price = object->addComponent<eng::Text>();
+    b->priceFormat = "BUY {price}";
+    return b;
+  }
+  PurchaseBroker* broker = nullptr;
+  UserLoginObj* startup = nullptr;
+  std::vector<int> completed;
+};
+
+TEST_F(OfferSaleTest, EachOfferSoldOnTheStoreIsGrantedOnceAndAgainGivesNothingMore) {
+  addBroker();
+  OfferBuyButton* hire = button(OfferSales::kOldManItemType);
+  OfferBuyButton* croissant = button(OfferSales::kCroissantItemType);
+  frames(1);
+  EXPECT_EQ(hire->price->text, "") << "no price before the store is ready";
+  ASSERT_TRUE(ready());
+  frames(1);
+  EXPECT_EQ(hire->price->text, "BUY $4.99");
+  EXPECT_EQ(croissant->price->text, "BUY $19.99");
+
+  struct Case {
+    OfferBuyButton* button;
+    int diamonds;  // added by this sale
+    std::vector<int> completed;  // onPurchaseComplete so far
+  } cases[] = {
+      {hire, 300, {4}},
+      {hire, 0, {4, 4}},  // hired again (a restored purchase): no second 300
+      {croissant, 8000, {4, 4, 5}},
+      {croissant, 0, {4, 4, 5, 5}},  // the croissant only once; the completion is still told
+  };
+  for (const Case& c : cases) {
+    const int before = GameWallet::totalDiamonds();
+    c.button->Buy();
+    frames(4);
+    EXPECT_EQ(GameWallet::totalDiamonds() - before, c.diamonds) << c.completed.size();
+    EXPECT_EQ(completed, c.completed);
+    EXPECT_TRUE(OfferSales::owed().empty());
+  }
+  EXPECT_TRUE(OldGuyController::isLuckyHired());
+  EXPECT_TRUE(OldGuyController::isCroissantBought());
+  ASSERT_EQ(store->journal().size(), 4u);
+  for (const auto& e : store->journal()) EXPECT_EQ(e.state, "complete") << e.productId;
+  EXPECT_EQ(eng::Prefs::GetInt("walletdiamond"), 8300) << "saved with the grants";
+}
+
+TEST_F(OfferSaleTest, ACancelledOrDeclinedSaleGrantsNothingAndTheOfferStays) {
+  addBroker();
+  ASSERT_TRUE(ready());
+  for (int itemType : {OfferSales::kOldManItemType, OfferSales::kCroissantItemType})
+    for (Outcome outcome : {Outcome::Cancel, Outcome::Failure, Outcome::Pending}) {
+      store->script(outcome);
+      button(itemType)->Buy();
+      frames(4);
+    }
+  EXPECT_EQ(GameWallet::totalDiamonds(), 0);
+  EXPECT_TRUE(completed.empty());
+  EXPECT_TRUE(OfferSales::owed().empty());
+  EXPECT_FALSE(OldGuyController::isLuckyHired());
+  EXPECT_FALSE(OldGuyController::isCroissantBought());
+  // A deferred one is granted when it goes through.
+  store->approveDeferred();
+  frames(4);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 300 + 8000);
+  EXPECT_EQ(completed, (std::vector<int>{4, 5}));
+}
+
+TEST_F(OfferSaleTest, TheShopNotLoadedYetSellsNothing) {
+  engine.reset();
+  engine = std::make_unique<eng::Engine>();
+  boot();
+  Util::CacheShopConfig(1, "[]");
+  Util::ShopItemInit();
+  ASSERT_TRUE(ready());
+  eng::LogCapture log;
+  button(OfferSales::kOldManItemType)->Buy();
+  frames(3);
+  EXPECT_TRUE(log.contains("the shop lists no goods of item type 3"));
+  EXPECT_TRUE(store->journal().empty());
+}
+
+TEST_F(OfferSaleTest, KilledBetweenTheStoresSuccessAndTheGrantTheHireIsGrantedOnceAtTheNextStart) {
+  engine.reset();
+  store.reset();
+  engine = std::make_unique<eng::Engine>();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Bought before the game scene is up (no purchase grants yet); the process dies as soon as
+    // the sale is recorded, before the store hears it is complete.
+    boot();
+    if (!ready()) ::_exit(2);
+    PurchaseController::purchaseGranted().add([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+    controller->BuyProduct("plum.oldman");
+    for (int i = 0; i < 100; ++i) engine->frame(1.0f / 60);
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+  // The next start: the store delivers the purchase again and the game scene comes up.
+  boot();
+  ASSERT_EQ(store->journal().size(), 1u);
+  EXPECT_EQ(store->journal()[0].state, "charged");
+  EXPECT_EQ(OfferSales::owed(), std::vector<int>{4}) << "saved with the sale's mark";
+  ASSERT_TRUE(ready());
+  frames(3);
+  addBroker();
+  frames(3);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 300);
+  EXPECT_EQ(completed, std::vector<int>{4});
+  EXPECT_TRUE(OldGuyController::isLuckyHired());
+  EXPECT_EQ(store->journal()[0].state, "complete");
+
+  // And one more start grants nothing.
+  engine.reset();
+  store.reset();
+  engine = std::make_unique<eng::Engine>();
+  completed.clear();
+  boot();
+  ASSERT_TRUE(ready());
+  addBroker();
+  frames(3);
+  EXPECT_EQ(GameWallet::totalDiamonds(), 300);
+  EXPECT_TRUE(completed.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "account/DiamondBalance.h"
 #include "account/LoginNetManager.h"
 #include "economy/GameWallet.h"
+#include "economy/PurchaseBroker.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
@@ -12,6 +13,7 @@
 #include "framework/core/SPlayer.h"
 #include "framework/ui/SDialogManager.h"
 #include "framework/util/Util.h"
+#include "payment/OfferSales.h"
 #include "payment/RewardView.h"
 #include "payment/WebPayManager.h"
 #include "tests/backend/BackendFixture.h"
@@ -179,6 +181,38 @@ TEST_F(RewardClaimTest, ClaimReplyGrantsDiamondRewardsOnlyAndTheFirstIsShown) {
   EXPECT_EQ(manager().ApplyClaim(claim), 0);  // every id was credited before
   EXPECT_EQ(GameWallet::totalDiamonds(), 9100);
   EXPECT_EQ(WebPayManager::CreditedOrders(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(RewardClaimTest, APaidOfferIsGrantedAsTheOfferOnceAndNotAsDiamonds) {
+  std::vector<int> completed;
+  auto* broker = engine->createObject("PurchaseBroker")->addComponent<PurchaseBroker>();
+  broker->onPurchaseComplete.add([&](int product) { completed.push_back(product); });
+  GameWallet::totalDiamonds(50);
+  auto order = server.payments().createOrder(user, 7, OfferSales::kOldManItemType, 1, 4.99, "USD");
+  ASSERT_TRUE(server.payments().markPaid(order.orderId));
+  manager().StartCheckWebRecharge(true);
+  ASSERT_TRUE(cycles([&] { return !completed.empty(); }));
+  EXPECT_EQ(completed, std::vector<int>{4});
+  EXPECT_EQ(GameWallet::totalDiamonds(), 50 + 300) << "the first hire's diamonds, not the order's count";
+  EXPECT_EQ(WebPayManager::CreditedOrders(), std::vector<std::string>{order.orderId});
+  EXPECT_TRUE(OfferSales::owed().empty());
+  EXPECT_FALSE(SDialogManager::instance().GetDialog<RewardView>()) << "the offer shows itself";
+  frames(60, 0.25f);
+  EXPECT_EQ(completed, std::vector<int>{4});
+  EXPECT_EQ(claimLines(), 1);
+
+  // Claimed with no game scene up: owed with the credited mark, granted when the grants start.
+  engine->destroy(broker->gameObject());
+  frames(1);
+  auto croissant = server.payments().createOrder(user, 8, OfferSales::kCroissantItemType, 1, 19.99, "USD");
+  ASSERT_TRUE(server.payments().markPaid(croissant.orderId));
+  ASSERT_TRUE(cycles([&] { return !OfferSales::owed().empty(); }));
+  EXPECT_EQ(OfferSales::owed(), std::vector<int>{5});
+  EXPECT_EQ(WebPayManager::CreditedOrders().size(), 2u);
+  engine->createObject("PurchaseBroker")->addComponent<PurchaseBroker>();
+  frames(3);
+  EXPECT_TRUE(OfferSales::owed().empty());
+  EXPECT_EQ(GameWallet::totalDiamonds(), 50 + 300 + 8000);
 }
 
 TEST_F(RewardClaimTest, CreditedIdsSurviveAWipeADamagedListAndTheTrim) {

@@ -59,7 +59,7 @@ TEST_F(WebPayManagerTest, ShopConfigurationIsCachedBuiltAndAnnounced) {
   EXPECT_FALSE(loadingOpen());
 
   const auto& goods = manager().goodItems();
-  ASSERT_EQ(goods.size(), 7u);
+  ASSERT_EQ(goods.size(), 9u);
   EXPECT_EQ(goods[0].id, 0);
   EXPECT_EQ(goods[0].rewardCount, 3000);
   EXPECT_DOUBLE_EQ(goods[0].price, 5);
@@ -69,7 +69,7 @@ TEST_F(WebPayManagerTest, ShopConfigurationIsCachedBuiltAndAnnounced) {
   EXPECT_EQ(manager().GetGoodsItem(99), nullptr);
   EXPECT_EQ(manager().GetGoodsItemByTypeAndRewardCount(2, 15)->id, 5);
   EXPECT_EQ(manager().GetGoodsItemByTypeAndRewardCount(1, 15), nullptr);
-  EXPECT_EQ(Util::GetShopItemData().size(), 7u);
+  EXPECT_EQ(Util::GetShopItemData().size(), 9u);
 
   // Asked again with the cached version: the back-end says "unchanged" and the cache stays.
   Util::ShopConfigInit = false;
@@ -79,7 +79,7 @@ TEST_F(WebPayManagerTest, ShopConfigurationIsCachedBuiltAndAnnounced) {
   EXPECT_TRUE(log.contains("\"configVersion\":1"));
   EXPECT_TRUE(log.contains("\"configVersion\":-1,\"configVal\":\"\"") || log.contains("\"configVal\":\"\""));
   EXPECT_EQ(Util::GetLocalShopConfigVersion(), 1);
-  EXPECT_EQ(Util::ShopItemCfg->size(), 7u);
+  EXPECT_EQ(Util::ShopItemCfg->size(), 9u);
 }
 
 TEST_F(WebPayManagerTest, NewerConfigurationReplacesTheCache) {
@@ -152,7 +152,7 @@ TEST_F(WebPayManagerTest, StartUpCreatesTheManagersAndSendsTheRequests) {
   EXPECT_NE(engine->find("SGameDataManager"), nullptr);
   UserLoginObj::configCheckStarted.raise();
   ASSERT_TRUE(applied());
-  EXPECT_EQ(Util::GetShopItemData().size(), 7u);
+  EXPECT_EQ(Util::GetShopItemData().size(), 9u);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ std::string PaymentStore::DefaultShopRows() {
                     {3, "Gem Pack 4", "plum.gem4", 50, 31000, "Buy 31000 diamonds", "diamond", 1},
                     {4, "Gem Pack 5", "plum.med1", 5, 5, "Buy 5 MEDALS", "medal1", 2},
                     {5, "Gem Pack 6", "plum.med2", 15, 15, "Buy 15 MEDALS", "medal2", 2},
-                    {6, "Gem Pack 7", "plum.med3", 50, 50, "Buy 50 MEDALS", "medal3", 2}};
+                    {6, "Gem Pack 7", "plum.med3", 50, 50, "Buy 50 MEDALS", "medal3", 2},
+                    // The town's two offers, one of each (item types 3 and 4 of the game's offers).
+                    {7, "The Old Man", "plum.oldman", 4.99, 1, "Hire the old man", "old_man", 3},
+                    {8, "The Lucky Croissant", "plum.croissant", 19.99, 1, "The lucky croissant", "croissant", 4}};
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const R& r : rows)
     array.push_back({{"ProductId", r.id},          {"ProductTitle", r.title}, {"IapProductId", r.iap},

@@ -4,16 +4,20 @@
 // window lights. Drawn by the software renderer at 576 × 1024, and updated without drawing.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameComponents.h"
@@ -35,6 +39,10 @@ void runTown(benchmark::State& state, bool drawn) {
   eng::SceneLoader::install(engine);
   const int levels[] = {1000, 1200, 100, 1000, 150, 1, 1000, 300, 1, 5};
   for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), levels[n]);
+  // PG_BENCH_SHOT=DIR writes the last drawn frame to DIR/NAME.png; the scenery is then placed
+  // from a fixed seed, so two builds can be compared pixel for pixel.
+  const char* shots = std::getenv("PG_BENCH_SHOT");
+  if (shots) eng::Random::InitState(1);
   if (!engine.loadSceneNow("Usa")) {
     state.SkipWithError("scene Usa failed to load");
     return;
@@ -49,13 +57,23 @@ void runTown(benchmark::State& state, bool drawn) {
     state.counters["copies"] = f.copies;
     state.counters["fills"] = f.fills;
     state.counters["hidden_ops"] = f.skipped;
+    if (shots) eng::Screenshot::write(std::string(shots) + "/UsaTown.png");
   }
 }
 
 void BM_UsaTownFrame(benchmark::State& state) { runTown(state, false); }
 void BM_UsaTownFrameDrawn(benchmark::State& state) { runTown(state, true); }
 
-BENCHMARK(BM_UsaTownFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UsaTownFrameDrawn)->Unit(benchmark::kMicrosecond);
+// PG_BENCH_ITERATIONS=N runs each benchmark N times exactly (for profiles and pixel comparisons).
+const bool g_registered = [] {
+  const char* fixed = std::getenv("PG_BENCH_ITERATIONS");
+  const std::pair<const char*, void (*)(benchmark::State&)> all[] = {{"BM_UsaTownFrame", BM_UsaTownFrame},
+                                                                    {"BM_UsaTownFrameDrawn", BM_UsaTownFrameDrawn}};
+  for (const auto& [name, fn] : all) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+    if (fixed) b->Iterations(std::atoi(fixed));
+  }
+  return true;
+}();
 
 }  // namespace

@@ -17,11 +17,13 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -55,6 +57,10 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
     IdleFloat::save(IdleFloat(1.0f, 30), "walletcash");
     IdleFloat::save(IdleFloat(1.0f, 10), "walletprestige");
   }
+  // PG_BENCH_SHOT=DIR writes the last drawn frame to DIR/NAME.png; the scenery is then placed
+  // from a fixed seed, so two builds can be compared pixel for pixel.
+  const char* shots = std::getenv("PG_BENCH_SHOT");
+  if (shots) eng::Random::InitState(1);
   if (!engine.loadSceneNow("Usa")) {
     state.SkipWithError("scene Usa failed to load");
     return;
@@ -113,6 +119,10 @@ void runUsa(benchmark::State& state, Setup setup, bool drawn) {
     state.counters["modulated"] = f.modulatedCopies;
     state.counters["fills"] = f.fills;
     state.counters["hidden_ops"] = f.skipped;
+    if (shots) {
+      const char* names[] = {"NewGame", "AllBought", "AllBoughtScrolled", "AllBoughtHeroTapped"};
+      eng::Screenshot::write(std::string(shots) + "/Usa" + names[static_cast<int>(setup)] + ".png");
+    }
     state.counters["cached_texts"] = static_cast<double>(renderer->cachedTexts());
     state.counters["cached_MB"] = static_cast<double>(renderer->cachedBytes()) / (1 << 20);
   }

@@ -151,7 +151,7 @@ const bool g_registered = [] {
     if (fixed)
       b->Iterations(std::atoi(fixed));
     else
-      b->Repetitions(3)->ReportAggregatesOnly(true);
+      b->Repetitions(5)->ReportAggregatesOnly(true);
   }
   return true;
 }();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelRows.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldPass.h"
@@ -130,6 +131,7 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
     Log::error(std::string("Cannot make the software renderer: ") + SDL_GetError());
     return nullptr;
   }
+  r->direct_ = r->surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(r->surface_);
   r->init();
   return r;
 }
@@ -154,8 +156,9 @@ void Renderer::init() {
 }
 
 void Renderer::release(Baked& b) {
-  cachedBytes_ -= std::min(cachedBytes_, bytesOf(b.base) * ((b.plain ? 2 : 1) + (b.tinted ? 1 : 0)));
+  cachedBytes_ -= std::min(cachedBytes_, bytesOf(b.base) * ((b.plain ? 2 : 1) + (b.tinted ? 2 : 0)));
   if (b.tinted) SDL_DestroyTexture(b.tinted);
+  if (b.tintedPixels) SDL_FreeSurface(b.tintedPixels);
   if (b.plain) SDL_DestroyTexture(b.plain);
   if (b.base) SDL_FreeSurface(b.base);
   b = {};
@@ -168,6 +171,10 @@ Renderer::~Renderer() {
   for (auto& [k, b] : texts_) release(b);
   for (auto& [k, b] : shapes_) release(b);
   for (auto& [k, b] : pictures_) release(b);
+  for (auto& [t, s] : retired_) {
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(s);
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -218,6 +225,11 @@ void Renderer::drawFrame() {
   flush();
   for (auto& overlay : overlays_) overlay();
   SDL_RenderPresent(renderer_);
+  for (auto& [t, s] : retired_) {
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(s);
+  }
+  retired_.clear();
   ++drawn_;
   lastStats_ = stats_;
   sweep();
@@ -330,20 +342,34 @@ void Renderer::flush() {
   }
   for (std::size_t i = 0; i < n; ++i)
     if (!hidden[i]) run(ops_[i]);
-  if (clip || clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+  clipOn_ = false;
+  if (sdlClipOn_ || clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+  sdlClipOn_ = sdlClipStale_ = false;
   clipped_ = false;
   ops_.clear();
   geometry_.clear();
 }
 
 void Renderer::run(const Op& op) {
+  if (op.kind == Op::Kind::Clip) {
+    clipOn_ = op.hasRect;
+    if (clipOn_) clip_ = op.dst;
+    sdlClipStale_ = true;
+    return;
+  }
+  if (direct_ && drawDirect(op)) return;
+  if (sdlClipStale_) {
+    SDL_RenderSetClipRect(renderer_, clipOn_ ? &clip_ : nullptr);
+    sdlClipOn_ = clipOn_;
+    sdlClipStale_ = false;
+  }
+  sdlPending_ = true;
   switch (op.kind) {
     case Op::Kind::Clear:
       SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
       SDL_RenderClear(renderer_);
       break;
     case Op::Kind::Fill:
-      if (op.blend && blendFill(op.dst, op.color)) break;
       SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
       // Opaque fills need no blending, which lets the software renderer fill rows directly.
       SDL_SetRenderDrawBlendMode(renderer_, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -370,34 +396,56 @@ void Renderer::run(const Op& op) {
       break;
     }
     case Op::Kind::Clip:
-      SDL_RenderSetClipRect(renderer_, op.hasRect ? &op.dst : nullptr);
       break;
   }
 }
 
-bool Renderer::blendFill(const SDL_Rect& dst, SDL_Color c) {
-  // SDL's software renderer blends a fill pixel by pixel through generic macros, some ten times
-  // slower than this loop of the same integer arithmetic (a dimming layer over the whole screen
-  // cost 3 ms). Only for our own offscreen surface, whose pixels we may write.
-  if (!surface_ || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return false;
-  SDL_Rect area = intersect(dst, {0, 0, surface_->w, surface_->h});
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    area = intersect(area, clip);
+bool Renderer::drawDirect(const Op& op) {
+  // SDL's software renderer fills with non-temporal stores (the frame then leaves the cache
+  // before the next operation blends over it) and blends through generic per-pixel code; these
+  // loops of the same integer arithmetic are several times faster. Only for our own offscreen
+  // surface, whose pixels we may write.
+  SDL_Rect src{};
+  if (op.kind == Op::Kind::Copy) {
+    // One-to-one copies of pixels we hold, neither tinted at draw time nor cut outside them.
+    if (!op.pixels || packed(op.color) != kWhite) return false;
+    src = op.hasSrc ? op.src : SDL_Rect{0, 0, op.pixels->w, op.pixels->h};
+    if (src.w != op.dst.w || src.h != op.dst.h || src.x < 0 || src.y < 0 || src.x + src.w > op.pixels->w ||
+        src.y + src.h > op.pixels->h)
+      return false;
+  } else if (op.kind != Op::Kind::Fill) {
+    return false;
   }
+  SDL_Rect area = intersect(op.dst, {0, 0, surface_->w, surface_->h});
+  if (clipOn_) area = intersect(area, clip_);
   if (emptyRect(area)) return true;
-  SDL_RenderFlush(renderer_);  // whatever SDL still holds is drawn first
-  const std::uint32_t a = c.a, inva = 255 - a;
-  const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
-  for (int y = area.y; y < area.y + area.h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + area.x;
-    for (int x = 0; x < area.w; ++x) {
-      const std::uint32_t d = row[x];
-      const std::uint32_t da = (((d >> 24) & 255) * inva) / 255 + a, dr = (((d >> 16) & 255) * inva) / 255 + r,
-                          dg = (((d >> 8) & 255) * inva) / 255 + g, db = ((d & 255) * inva) / 255 + b;
-      row[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
+  if (sdlPending_) {
+    SDL_RenderFlush(renderer_);  // whatever SDL still holds is drawn first
+    sdlPending_ = false;
+  }
+  auto rowOf = [](const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + x;
+  };
+  const SDL_Color c = op.color;
+  if (op.kind == Op::Kind::Fill) {
+    const std::uint32_t argb = (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
+                               (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      if (!op.blend)
+        PixelRows::fill(rowOf(surface_, area.x, y), area.w, argb);
+      else
+        PixelRows::blendFill(rowOf(surface_, area.x, y), area.w, c.r, c.g, c.b, c.a);
     }
+    return true;
+  }
+  const int sx = src.x + area.x - op.dst.x, sy = src.y + area.y - op.dst.y;
+  for (int y = 0; y < area.h; ++y) {
+    std::uint32_t* to = rowOf(surface_, area.x, area.y + y);
+    const std::uint32_t* from = rowOf(op.pixels, sx, sy + y);
+    if (op.blend)
+      PixelRows::blendCopy(to, from, area.w);
+    else
+      std::copy_n(from, area.w, to);
   }
   return true;
 }
@@ -448,6 +496,9 @@ void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, 
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(tex, &mode);
   op.opaque = mode == SDL_BLENDMODE_NONE && mod.a == 255;
+  op.blend = mode != SDL_BLENDMODE_NONE;
+  if (direct_ && (mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND))
+    op.pixels = static_cast<const SDL_Surface*>(SDL_GetTextureUserData(tex));
   ++stats_.copies;
   if (sw != dst.w || sh != dst.h) ++stats_.scaledCopies;
   if (packed(mod) != kWhite) ++stats_.modulatedCopies;
@@ -463,25 +514,46 @@ SDL_Texture* Renderer::bakedTexture(Baked& b, SDL_Color mod) {
       b.plain = SDL_CreateTextureFromSurface(renderer_, b.base);
       if (!b.plain) return nullptr;
       SDL_SetTextureBlendMode(b.plain, b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      holdPixels(b.plain, b.base);
       cachedBytes_ += bytesOf(b.base);
     }
     return b.plain;
   }
   if (b.tinted && b.tint == key) return b.tinted;
   if (b.tinted) {
-    SDL_DestroyTexture(b.tinted);
+    // A copy recorded earlier in this frame may still need the old tint.
+    if (recording_) {
+      retired_.emplace_back(b.tinted, b.tintedPixels);
+    } else {
+      SDL_DestroyTexture(b.tinted);
+      SDL_FreeSurface(b.tintedPixels);
+    }
     b.tinted = nullptr;
-    cachedBytes_ -= std::min(cachedBytes_, bytesOf(b.base));
+    b.tintedPixels = nullptr;
+    cachedBytes_ -= std::min(cachedBytes_, 2 * bytesOf(b.base));
   }
   SDL_Surface* s = tinted(b.base, mod);
   if (!s) return nullptr;
   b.tinted = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  if (!b.tinted) return nullptr;
+  if (!b.tinted) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  b.tintedPixels = s;
   SDL_SetTextureBlendMode(b.tinted, SDL_BLENDMODE_BLEND);
+  holdPixels(b.tinted, s);
   b.tint = key;
-  cachedBytes_ += bytesOf(b.base);
+  cachedBytes_ += 2 * bytesOf(b.base);
   return b.tinted;
+}
+
+void Renderer::holdPixels(SDL_Texture* tex, SDL_Surface* pixels) {
+  // Drawn straight from these pixels only when the texture holds the very same ones.
+  Uint32 format = 0;
+  SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr);
+  if (direct_ && format == SDL_PIXELFORMAT_ARGB8888 && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+      !SDL_MUSTLOCK(pixels))
+    SDL_SetTextureUserData(tex, pixels);
 }
 
 Renderer::Baked* Renderer::shape(ShapeKind kind, int w, int h, SDL_Color rgb) {

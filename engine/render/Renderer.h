@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -132,6 +133,7 @@ class Renderer {
     SDL_Surface* base = nullptr;
     SDL_Texture* plain = nullptr;
     SDL_Texture* tinted = nullptr;
+    SDL_Surface* tintedPixels = nullptr;  // what `tinted` holds, for drawing straight into the surface
     std::uint32_t tint = 0xffffffffu;
     long firstUsed = 0;
     long lastUsed = 0;
@@ -143,7 +145,7 @@ class Renderer {
     enum class Kind : std::uint8_t { Clear, Fill, Copy, CopyEx, Geometry, Clip };
     Kind kind;
     SDL_Color color{};
-    bool blend = true;
+    bool blend = true;    // a fill or copy blended over what is below (else it replaces it)
     bool opaque = false;  // a copy that covers its destination (an opaque texture, no blending)
     bool hasSrc = false;
     bool hasRect = false;
@@ -153,6 +155,7 @@ class Renderer {
     double angle = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     std::size_t geometry = 0;  // index into geometry_
+    const SDL_Surface* pixels = nullptr;  // the copied texture's pixels when this renderer holds them
   };
   struct Geometry {
     std::vector<SDL_Vertex> vertices;
@@ -165,8 +168,11 @@ class Renderer {
   void drawIfStale();
   void record(const Op& op);
   void run(const Op& op);
-  // A translucent fill blended straight into the offscreen surface; false when not offscreen.
-  bool blendFill(const SDL_Rect& dst, SDL_Color c);
+  // Fills and one-to-one copies of pixels we hold are drawn straight into the offscreen surface,
+  // with SDL's own arithmetic; false for what only SDL draws (turned copies, geometry, clears).
+  bool drawDirect(const Op& op);
+  // The texture's pixels, remembered by the texture, when this renderer made it from them.
+  void holdPixels(SDL_Texture* tex, SDL_Surface* pixels);
   void flush();
   // The output pixels an operation can touch (before clipping).
   SDL_Rect bounds(const Op& op) const;
@@ -196,6 +202,16 @@ class Renderer {
   bool stale_ = false;
   bool recording_ = false;
   bool clipped_ = false;
+  // Drawing straight into surface_ (offscreen, 32-bit ARGB, no lock needed).
+  bool direct_ = false;
+  // The clip of the operations run now; SDL's copy of it is set only before SDL draws.
+  SDL_Rect clip_{};
+  bool clipOn_ = false;
+  bool sdlClipStale_ = false;
+  bool sdlClipOn_ = false;
+  bool sdlPending_ = false;  // SDL may hold drawing not yet in the surface
+  // Tinted textures replaced while a frame is recorded: operations of that frame still copy them.
+  std::vector<std::pair<SDL_Texture*, SDL_Surface*>> retired_;
   std::vector<Op> ops_;
   std::vector<Geometry> geometry_;
   FrameStats stats_;

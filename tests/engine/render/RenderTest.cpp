@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
@@ -296,6 +301,110 @@ TEST(OffscreenBlend, TranslucentFillsMatchTheSoftwareRendererPixelForPixel) {
   EXPECT_EQ(outsideClip.g, 255 - 5 * 3);
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(target);
+}
+
+// Pictures are copied by our own loops on the offscreen surface too: translucent ones blended,
+// opaque ones replacing what is below. Both must give exactly SDL's pixels, over opaque,
+// translucent and empty pixels, cut by the clip and by the edges of the output.
+TEST(OffscreenBlend, CopiedPicturesMatchTheSoftwareRendererPixelForPixel) {
+  constexpr int kW = 64, kH = 48;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(sdl, nullptr);
+  auto ours = eng::Renderer::createHeadless(kW, kH);
+  ASSERT_NE(ours, nullptr);
+
+  // Every alpha from 0 to 255 over varied colours, and a picture without translucent pixels.
+  auto picture = [](const std::string& key, int w, int h, bool opaque) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int a = opaque ? 255 : (x * 7 + y * 40) % 256;
+        auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        px[0] = static_cast<Uint8>(x * 6);
+        px[1] = static_cast<Uint8>(255 - y * 10);
+        px[2] = static_cast<Uint8>((x * y * 5) % 256);
+        px[3] = static_cast<Uint8>(a);
+      }
+    std::vector<char> png(1 << 16);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+    png.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    std::optional<eng::SpriteRef> ref = eng::Sprites::fromMemory(key, std::string_view(png.data(), png.size()));
+    EXPECT_TRUE(ref.has_value());
+    return ref.value_or(eng::SpriteRef{});
+  };
+  const eng::SpriteRef glass = picture("offscreen-blend-glass", 40, 24, false);
+  const eng::SpriteRef tile = picture("offscreen-blend-tile", 16, 16, true);
+  // SDL's copy of the same pixels, in the output's own format.
+  auto texture = [&](const eng::SpriteRef& ref, SDL_BlendMode mode) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(eng::Sprites::surface(ref), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl, argb);
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_FreeSurface(argb);
+    return t;
+  };
+  SDL_Texture* glassTex = texture(glass, SDL_BLENDMODE_BLEND);
+  SDL_Texture* tileTex = texture(tile, SDL_BLENDMODE_NONE);
+  ASSERT_TRUE(glassTex && tileTex);
+
+  auto colour = [](int r, int g, int b, int a) { return eng::Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; };
+  auto fill = [&](SDL_Rect rect, int r, int g, int b, int a) {
+    SDL_SetRenderDrawBlendMode(sdl, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, r, g, b, a);
+    SDL_RenderFillRect(sdl, &rect);
+    ours->fillRect({float(rect.x), float(rect.y), float(rect.w), float(rect.h)}, colour(r, g, b, a));
+  };
+  auto copy = [&](const eng::SpriteRef& ref, SDL_Texture* tex, int x, int y) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(sdl, tex, nullptr, &dst);
+    ours->drawSprite(ref, {float(x), float(y), float(w), float(h)}, eng::Color::white());
+  };
+  // Opaque columns on the left half; the right half stays empty (alpha 0), with a translucent band.
+  for (int x = 0; x < kW / 2; ++x) fill({x, 0, 1, kH}, x * 8, 255 - x * 5, (x * 37) % 256, 255);
+  fill({0, 30, kW, 10}, 200, 40, 90, 100);
+  copy(glass, glassTex, 12, 4);
+  copy(glass, glassTex, -15, 22);  // cut by the left edge
+  copy(glass, glassTex, 40, 30);   // cut by the right and bottom edges
+  copy(tile, tileTex, 30, -6);
+  const SDL_Rect clip{6, 10, 21, 17};
+  SDL_RenderSetClipRect(sdl, &clip);
+  ours->setClip(&clip);
+  copy(glass, glassTex, 2, 8);
+  copy(tile, tileTex, 20, 20);
+  SDL_RenderSetClipRect(sdl, nullptr);
+  ours->setClip(nullptr);
+  SDL_RenderPresent(sdl);
+
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      Uint8 want[4] = {};
+      const SDL_Rect px{x, y, 1, 1};
+      SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, want, 4);
+      const SDL_Color got = ours->readPixel(x, y);
+      differing += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != want[3];
+    }
+  EXPECT_EQ(differing, 0);
+  SDL_DestroyTexture(glassTex);
+  SDL_DestroyTexture(tileTex);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+
+// A shape's tinted pixels are remade when it is drawn at another alpha; copies of the same shape
+// recorded earlier in the frame keep the pixels they were drawn with.
+TEST_F(WorldRender, OneShapeAtTwoAlphasInOneFrameShowsBoth) {
+  sprite("faint", {-3, 0, 0}, "shape:circle", {1, 0, 0, 0.4f});
+  sprite("strong", {3, 0, 0}, "shape:circle", {1, 0, 0, 0.8f});
+  frames(1);
+  EXPECT_NEAR(at(-3, 0).r, 102, 2);
+  EXPECT_NEAR(at(3, 0).r, 204, 2);
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ inline constexpr std::string_view kToken = "token";
 inline constexpr std::string_view kClientData = "clientData";
 inline constexpr std::string_view kWallet = "wallet";
 inline constexpr std::string_view kGem = "gem";
+// The account's one-time grants beside its wallet (an array of keys, in the load reply's
+// clientData and in the upload's data); optional: a peer without it knows of none.
+inline constexpr std::string_view kGrants = "grants";
 
 // Reply codes.
 inline constexpr int kSuccess = 200;

@@ -6,6 +6,7 @@
 #include "account/LoginNetManager.h"
 #include "account/NetClient.h"
 #include "account/SGameDataManager.h"
+#include "economy/GameWallet.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -26,6 +27,7 @@ nlohmann::ordered_json basic() {
 void DiamondBalance::Forget() {
   ++state().generation;
   state().loaded = false;
+  GameWallet::forgetGrants();  // the account's grants are known again only with its balance
 }
 
 bool DiamondBalance::loaded() { return state().loaded; }
@@ -48,13 +50,18 @@ void DiamondBalance::LoadIntoWallet(bool zeroWithoutBalance) {
   const std::string id = LoginNetManager::instance()->loginId.value_or("");
   GetGemNum([zeroWithoutBalance, id](const LoadGameData& balance) {
     std::optional<std::int32_t> count;
-    if (balance.clientData) count = balance.clientData->wallet.gem;
-    else if (zeroWithoutBalance) count = 0;
-    DiamondKeeper::Adopt(id, count);
+    std::vector<std::string> grants;
+    if (balance.clientData) {
+      count = balance.clientData->wallet.gem;
+      if (balance.clientData->grants) grants = *balance.clientData->grants;
+    } else if (zeroWithoutBalance) {
+      count = 0;
+    }
+    DiamondKeeper::Adopt(id, count, grants);
   });
 }
 
-bool DiamondBalance::SaveGemNum(std::int32_t num, std::function<void(bool)> done) {
+bool DiamondBalance::SaveGemNum(std::int32_t num, const std::vector<std::string>& grants, std::function<void(bool)> done) {
   if (!state().loaded) {
     eng::Log::warning("DiamondBalance: the balance was not loaded for this login; the upload is skipped");
     return false;
@@ -63,7 +70,8 @@ bool DiamondBalance::SaveGemNum(std::int32_t num, std::function<void(bool)> done
   if (!ApiHost::Check(LoginNetManager::URL())) return false;
   namespace C = BackendContract;
   nlohmann::ordered_json params = {{std::string(C::kUserId), manager->loginId ? nlohmann::ordered_json(*manager->loginId) : nullptr},
-                                   {std::string(C::kData), {{std::string(C::kWallet), {{std::string(C::kGem), num}}}}},
+                                   {std::string(C::kData), {{std::string(C::kWallet), {{std::string(C::kGem), num}}},
+                                                            {std::string(C::kGrants), grants}}},
                                    {std::string(C::kBasic), basic()}};
   NetClient::PostRaw(manager->urls[LoginNetType::UpLoadData], params, [done = std::move(done)](bool ok, const std::string&) {
     if (done) done(ok);

@@ -19,6 +19,8 @@ struct State {
   bool adopting = false;  // the wallet takes a count that is already where it belongs
   bool uploading = false;
   bool again = false;    // a change came while an upload ran
+  std::int32_t sentCount = 0;           // what the upload on its way carries
+  std::vector<std::string> sentGrants;
   int failures = 0;      // uploads failed in a row: the retry waits longer each time
   bool unsentInMemory = false;  // the mark of an account whose id names no stored key
   unsigned serial = 0;   // bumped by every switch of the slot: a reply for an older one is dropped
@@ -46,6 +48,8 @@ void switchTo(std::optional<std::string> account, std::string slot) {
   s.failures = 0;
   s.unsentInMemory = false;
   s.adopting = true;
+  if (s.account) GameWallet::useAccountGrants(*s.account, DiamondKeeper::grantsKey(*s.account));
+  else GameWallet::useDeviceGrants();
   GameWallet::useDiamondSlot(std::move(slot));
   s.adopting = false;
 }
@@ -72,6 +76,10 @@ std::string DiamondKeeper::unsentKey(std::string_view id) {
   return isDecimal(id) ? std::string(kGuestSlot) + "_unsent_" + std::string(id) : std::string();
 }
 
+std::string DiamondKeeper::grantsKey(std::string_view id) {
+  return isDecimal(id) ? "walletgrants_" + std::string(id) : std::string();
+}
+
 bool DiamondKeeper::unsent(std::string_view id) {
   const std::string key = unsentKey(id);
   if (key.empty()) return state().unsentInMemory && state().account == id;
@@ -87,12 +95,16 @@ void DiamondKeeper::OnWalletChanged(std::int32_t) {
   Upload();
 }
 
-void DiamondKeeper::Adopt(const std::string& loginId, std::optional<std::int32_t> balance) {
+void DiamondKeeper::OnGrantRecorded(const std::string&) { OnWalletChanged(GameWallet::totalDiamonds()); }
+
+void DiamondKeeper::Adopt(const std::string& loginId, std::optional<std::int32_t> balance,
+                          const std::vector<std::string>& grants) {
   const std::string slot = slotKey(loginId);
   if (slot.empty()) eng::Log::warning("DiamondKeeper: the account id is not a number; its balance is not kept on the device");
   if (unsent(loginId) && eng::Prefs::HasKey(slot)) {
     // A change the back-end has not taken yet is newer than any balance it holds.
     switchTo(loginId, slot);
+    GameWallet::grantsLoaded(grants);
     Upload();
   } else {
     switchTo(loginId, slot);
@@ -100,6 +112,8 @@ void DiamondKeeper::Adopt(const std::string& loginId, std::optional<std::int32_t
     s.adopting = true;
     if (balance) SGameDataManager::SetGems(*balance);
     s.adopting = false;
+    // Grants that waited for this set are made now, each marked unsent and uploaded.
+    GameWallet::grantsLoaded(grants);
   }
   eng::Prefs::Save();
 }
@@ -121,14 +135,17 @@ void DiamondKeeper::Upload() {
   LoginNetManager* manager = LoginNetManager::instance();
   if (!manager || manager->loginId != s.account || !DiamondBalance::loaded()) return;  // the next login sends it
   if (s.uploading) {
-    s.again = true;
+    // Only a record the travelling upload does not carry needs another one.
+    if (s.sentCount != GameWallet::totalDiamonds() || s.sentGrants != GameWallet::grantKeys()) s.again = true;
     return;
   }
   const std::int32_t count = GameWallet::totalDiamonds();
   const unsigned serial = s.serial;
   s.uploading = true;
   s.again = false;
-  const bool posted = DiamondBalance::SaveGemNum(count, [serial, count](bool ok) {
+  s.sentCount = count;
+  s.sentGrants = GameWallet::grantKeys();
+  const bool posted = DiamondBalance::SaveGemNum(count, s.sentGrants, [serial, count](bool ok) {
     State& st = state();
     if (serial != st.serial) return;
     st.uploading = false;
@@ -139,7 +156,7 @@ void DiamondKeeper::Upload() {
       return;
     }
     st.failures = 0;
-    if (!st.again && count == GameWallet::totalDiamonds() && st.account) {
+    if (!st.again && count == GameWallet::totalDiamonds() && st.sentGrants == GameWallet::grantKeys() && st.account) {
       if (const std::string key = unsentKey(*st.account); key.empty()) {
         st.unsentInMemory = false;
       } else {

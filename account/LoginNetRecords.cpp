@@ -102,10 +102,16 @@ void from_json(const json& j, Wallet& r) {
   requireObject(j);
   read(j, C::kGem, r.gem);
 }
-void to_json(json& j, const ClientData& r) { j = {{key(C::kWallet), r.wallet}}; }
+void to_json(json& j, const ClientData& r) {
+  j = {{key(C::kWallet), r.wallet}};
+  if (r.grants) j[key(C::kGrants)] = *r.grants;
+}
 void from_json(const json& j, ClientData& r) {
   requireObject(j);
   read(j, C::kWallet, r.wallet);
+  // A grants member of the wrong shape fails the whole record: a one-time reward is better
+  // offered later than given twice.
+  if (auto it = j.find(C::kGrants); it != j.end() && !it->is_null()) r.grants = it->get<std::vector<std::string>>();
 }
 void to_json(json& j, const LoadGameData& r) {
   j = json::object();

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +78,8 @@ struct Wallet {
 };
 struct ClientData {
   Wallet wallet;
+  // The keys of the account's one-time grants; none when the peer sends no such member.
+  std::optional<std::vector<std::string>> grants;
 };
 struct LoadGameData {
   std::optional<ClientData> clientData;

@@ -20,6 +20,7 @@ void GameWallet::resetStatics() {
   td = 0;
   tt = 0;
   diamondSlot = "walletdiamond";
+  resetGrants();
 }
 
 void GameWallet::totalGold(IdleFloat v) {

@@ -3,6 +3,8 @@
 // change events, paying, and storing and clearing the run's balances on the save cycle.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "economy/IdleFloat.h"
 #include "engine/core/Component.h"
@@ -43,6 +45,38 @@ class GameWallet : public eng::Component {
   // Raised with the new count after every change of the diamonds, whoever made it: the layers
   // above keep the balance where it belongs (the account's upload).
   static eng::Event<std::int32_t>& diamondsChanged();
+
+  // One-time grants of diamonds, each under a key ("usa_diamonds_claimed", ...), recorded beside
+  // the diamonds they pay into. Logged out they are the device's own: each key is a stored flag
+  // of its own name. For an account they are the account's set, kept under its own stored key and
+  // known only once that account's balance has been loaded for the current login; until then a
+  // grant waits (in memory) and is made when the set arrives, unless the set already holds it.
+  enum class Grant { Granted, AlreadyGranted, Deferred };
+  // Grants `diamonds` once under `key`: the key is recorded, then the diamonds change (so the
+  // layers above send both together), and both reach the store in one save.
+  static Grant grantOnce(const std::string& key, std::int32_t diamonds);
+  static bool granted(std::string_view key);
+  // Whether a grant can be decided now (always for the device's own).
+  static bool grantsKnown();
+  static void useDeviceGrants();
+  // An account's set, stored under `slot` ("" keeps it in memory only), not known yet. Waiting
+  // grants stay only when `owner` is the one they waited for.
+  static void useAccountGrants(std::string owner, std::string slot);
+  // The current login no longer knows the account's set (a new login attempt).
+  static void forgetGrants();
+  // The account's set as its back-end holds it: merged with the recorded one (a key once recorded
+  // stays), now known; the waiting grants are made.
+  static void grantsLoaded(const std::vector<std::string>& keys);
+  // The account's recorded keys, sorted (none for the device's own).
+  static std::vector<std::string> grantKeys();
+  // A key that can be stored and sent: 1 to 64 letters, digits, '_', '-' or '.'.
+  static bool validGrantKey(std::string_view key);
+  // Raised with the key after a new grant was recorded for an account: the layers above send it.
+  static eng::Event<std::string>& grantRecorded();
+  // Raised when what granted() answers may have changed (a set loaded, a grant made): views redraw.
+  static eng::Event<>& grantsChanged();
+  static void resetGrants();
+
   static std::int64_t totalTokens() { return tt; }
   static void totalTokens(std::int64_t v);
 

@@ -67,6 +67,8 @@ void registerGameComponents() {
 
   // The wallet signals every diamond change; the account keeps and uploads it.
   GameWallet::diamondsChanged().add(&DiamondKeeper::OnWalletChanged);
+  // A new one-time grant of an account travels with its balance.
+  GameWallet::grantRecorded().add(&DiamondKeeper::OnGrantRecorded);
 
   // A sold offer is granted by the purchase grants of the game scene: at once when they are
   // there, else as soon as the scene starts them. On the next frame, so that a scene that has

@@ -25,11 +25,15 @@ void EndScreen::awake() { Instance = this; }
 
 void EndScreen::onDestroy() {
   if (ScrollObjectsManager* grid = grid_.get()) grid->OnObjectBuy.remove(buyId_);
+  GameWallet::grantsChanged().remove(grantsId_);
   if (Instance == this) Instance = nullptr;
 }
 
 void EndScreen::start() {
   checkEnd();
+  // An account's grants arrive with its balance: a gift it already took stops being offered, and
+  // one that whoever holds the wallet now has not taken is offered again.
+  grantsId_ = GameWallet::grantsChanged().add([this] { onGrantsChanged(); });
   if (ScrollObjectsManager* grid = ScrollObjectsManager::Instance) {
     grid_ = grid;
     buyId_ = grid->OnObjectBuy.add([this](ForSaleObject* row, int level, int added) { onBuy(row, level, added); });
@@ -52,7 +56,7 @@ void EndScreen::onBuy(ForSaleObject* row, int level, int added) {
   if (EndComic* comic = EndComic::Instance) comic->run();
 }
 
-bool EndScreen::claimed() const { return eng::Prefs::GetInt(dKey, 0) != 0; }
+bool EndScreen::claimed() const { return GameWallet::granted(dKey); }
 
 void EndScreen::checkEnd() {
   ScrollObjectsManager* grid = ScrollObjectsManager::Instance;
@@ -60,6 +64,19 @@ void EndScreen::checkEnd() {
   if (!last || last->level < endLevel) return;
   show(screen, true);
   if (claimed()) onClaim();
+}
+
+void EndScreen::onGrantsChanged() {
+  const eng::GameObject* s = screen.get();
+  const eng::GameObject* c = claimButton.get();
+  if (!s || !s->activeSelf() || !c) return;
+  if (claimed() && c->activeSelf()) {
+    onClaim();
+  } else if (!claimed() && !c->activeSelf()) {
+    stopAllRoutines();
+    show(closeButton, false);
+    show(claimButton, true);
+  }
 }
 
 void EndScreen::onClaim() {
@@ -75,9 +92,8 @@ eng::Routine EndScreen::showClose() {
 void EndScreen::onClose() {
   show(screen, false);
   if (claimed()) return;
-  eng::Prefs::SetInt(dKey, 1);
-  GameWallet::totalDiamonds(GameWallet::totalDiamonds() + bonusDiamonds);
-  // The flag and the new balance reach the store in one write.
+  // The run's balances go along in the grant's one write with the gift and its key.
   if (GameManager* gm = GameManager::Instance) gm->triggerOnSave();
-  eng::Prefs::Save();
+  if (GameWallet::grantOnce(dKey, bonusDiamonds) == GameWallet::Grant::Deferred)
+    eng::Log::info("EndScreen: the end gift is given once the account's balance has loaded");
 }

@@ -35,11 +35,14 @@ class EndScreen : public eng::Component {
   void checkEnd();
   // Hides the claim button; the close button shows 5 seconds later.
   void onClaim();
-  // Hides the screen; the first time, the gift is credited through the wallet and stored as given
-  // in the same save, so it is never lost nor given twice.
+  // Hides the screen; the first time, the gift is granted once through the wallet's one-time
+  // grants (per account, or per device logged out), stored with its key in one save, so it is
+  // never lost nor given twice. While an account's balance has not loaded the gift waits and is
+  // given when it arrives, unless the account already took it; the screen offers it again at the
+  // next start until then.
   void onClose();
   void onStartOver() {}
-  // True once the gift has been given.
+  // True once the gift has been given to whoever holds the wallet.
   bool claimed() const;
 
   void awake() override;
@@ -51,6 +54,8 @@ class EndScreen : public eng::Component {
 
  private:
   eng::Routine showClose();
+  void onGrantsChanged();
   eng::Ref<ScrollObjectsManager> grid_;
   int buyId_ = 0;
+  int grantsId_ = 0;
 };

@@ -41,6 +41,7 @@ void Settings::awake() {
 }
 
 void Settings::onDestroy() {
+  GameWallet::grantsChanged().remove(grantsId_);
   if (Instance == this) Instance = nullptr;
 }
 
@@ -49,8 +50,18 @@ void Settings::loadSettings() {
   musicVol = storedLevel(musicKey, 2);
   isRounding = eng::Prefs::GetInt(roundingKey, 0) == 1;
   isNotification = eng::Prefs::GetInt(notificationKey, 1) == 1;
-  wasFacebook = eng::Prefs::GetInt(facebookKey, 0) == 1;
-  wasTweeter = eng::Prefs::GetInt(tweeterKey, 0) == 1;
+  wasFacebook = GameWallet::granted(facebookKey);
+  wasTweeter = GameWallet::granted(tweeterKey);
+}
+
+void Settings::onGrantsChanged() {
+  const bool before = wasFacebook || wasTweeter;
+  wasFacebook = GameWallet::granted(facebookKey);
+  wasTweeter = GameWallet::granted(tweeterKey);
+  drawBonusMarks();
+  // A reward that waited for the account's balance, or one the account took on another device.
+  if (!before && (wasFacebook || wasTweeter))
+    if (Annoucements* a = Annoucements::Instance) a->complete(Annoucements::FOLLOW);
 }
 
 void Settings::saveSettings() const {
@@ -66,7 +77,9 @@ void Settings::start() {
   if (SoundsManager::Instance) SoundsManager::Instance->setVolume(volumes[soundVol]);
   if (MusicManager::Instance) MusicManager::Instance->setVolume(volumes[musicVol]);
   drawRounding();
-  drawBonusMarks();
+  // Whoever holds the wallet (the device or an account, once its balance has loaded) decides.
+  grantsId_ = GameWallet::grantsChanged().add([this] { onGrantsChanged(); });
+  onGrantsChanged();
 }
 
 void Settings::drawVolume(int level, const std::vector<eng::Ref<eng::Image>>& bars, eng::Text* label,
@@ -87,14 +100,10 @@ void Settings::drawRounding() {
 }
 
 void Settings::drawBonusMarks() {
-  if (wasFacebook) {
-    setActive(facebookBonus, false);
-    setActive(facebookBonusD, false);
-  }
-  if (wasTweeter) {
-    setActive(tweeterBonus, false);
-    setActive(tweeterBonusD, false);
-  }
+  setActive(facebookBonus, !wasFacebook);
+  setActive(facebookBonusD, !wasFacebook);
+  setActive(tweeterBonus, !wasTweeter);
+  setActive(tweeterBonusD, !wasTweeter);
 }
 
 void Settings::onSound() {
@@ -120,16 +129,23 @@ void Settings::onRounding() {
 
 void Settings::follow(bool& used, const std::string& key, const std::string& url) {
   if (!used) {
-    used = true;
-    // The wallet writes the diamonds to its slot; they and the one-time flag are saved in one
-    // transaction, so a crash can neither pay twice nor lose the reward.
-    GameWallet::totalDiamonds(GameWallet::totalDiamonds() + dForFallow);
-    eng::Prefs::SetInt(key, 1);
-    eng::Prefs::Save();
-    drawBonusMarks();
-    popupOFF();
-    // The follow announcement is done by either follow button.
-    if (Annoucements* a = Annoucements::Instance) a->complete(Annoucements::FOLLOW);
+    // The wallet records the grant and the diamonds in one save (once per account, or once on
+    // this device logged out), so a crash can neither pay twice nor lose the reward.
+    switch (GameWallet::grantOnce(key, dForFallow)) {
+      case GameWallet::Grant::Granted:
+        used = true;
+        drawBonusMarks();
+        popupOFF();
+        // The follow announcement is done by either follow button.
+        if (Annoucements* a = Annoucements::Instance) a->complete(Annoucements::FOLLOW);
+        break;
+      case GameWallet::Grant::AlreadyGranted:
+        used = true;
+        drawBonusMarks();
+        break;
+      case GameWallet::Grant::Deferred:  // the mark stays: granted once the account's balance is in
+        break;
+    }
   }
   if (url.empty()) {
     eng::Log::warning("Settings: no follow page set for \"" + key + "\"");

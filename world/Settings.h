@@ -52,8 +52,10 @@ class Settings : public eng::Component {
   void onSound();
   void onMusic();
   void onRounding();
-  // The first tap pays the reward (saved with its one-time flag) and closes the popup; every tap
-  // then opens the page. A page that cannot be opened never takes the reward back.
+  // The first tap pays the reward (once per account; logged out, once on this device) and closes
+  // the popup; every tap opens the page. A page that cannot be opened never takes the reward
+  // back. While an account's balance has not loaded the reward waits, its mark stays, and it is
+  // paid when the balance arrives unless the account already had it.
   void onFacebook();
   void onTwitter();
   void popupON();
@@ -83,6 +85,9 @@ class Settings : public eng::Component {
   void drawVolume(int level, const std::vector<eng::Ref<eng::Image>>& bars, eng::Text* label, std::string_view prefix);
   void drawRounding();
   void drawBonusMarks();
-  // Pays a follow reward once: the diamonds and the flag go to the store in one save.
+  // Pays a follow reward once through the wallet's one-time grants, then opens the page.
   void follow(bool& used, const std::string& key, const std::string& url);
+  // Takes the reward marks from whoever holds the wallet now.
+  void onGrantsChanged();
+  int grantsId_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "account/LoginNetManager.h"
+#include "account/LoginNetRecords.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -58,6 +59,18 @@ TEST(LoginNetReply, DataOfOtherKindsGivesNoRecord) {
     EXPECT_FALSE(M::DecryptData<LoginNetBackLogin>(data)) << data.dump();
   // A text that is neither JSON nor encrypted JSON stays itself when text is asked for.
   EXPECT_EQ(M::DecryptData<std::string>(nlohmann::json("plain words")), "plain words");
+}
+
+TEST(LoginNetReply, TheBalanceLoadReadsTheGrantsWhenPresentAndRefusesAMalformedMember) {
+  using nlohmann::json;
+  const auto with = json::parse(R"({"clientData":{"wallet":{"gem":5},"grants":["usa_diamonds_claimed"]}})").get<LoadGameData>();
+  ASSERT_TRUE(with.clientData && with.clientData->grants);
+  EXPECT_EQ(*with.clientData->grants, std::vector<std::string>{"usa_diamonds_claimed"});
+  const auto without = json::parse(R"({"clientData":{"wallet":{"gem":5}}})").get<LoadGameData>();
+  ASSERT_TRUE(without.clientData);
+  EXPECT_FALSE(without.clientData->grants) << "an older peer's reply holds none";
+  EXPECT_ANY_THROW(json::parse(R"({"clientData":{"wallet":{"gem":5},"grants":"all"}})").get<LoadGameData>());
+  EXPECT_ANY_THROW(json::parse(R"({"clientData":{"wallet":{"gem":5},"grants":[1]}})").get<LoadGameData>());
 }
 
 TEST(LoginNetReply, TimeZoneIsTheStandardOffsetInHours) {

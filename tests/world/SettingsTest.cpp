@@ -221,6 +221,34 @@ TEST_F(SettingsTest, EachFollowButtonPaysOnceAndOpensItsPageOnlyThroughTheOpener
   EXPECT_TRUE(log.contains("could not be opened"));
 }
 
+TEST_F(SettingsTest, ForAnAccountTheRewardWaitsForItsBalanceAndIsPaidOnceForTheAccount) {
+  eng::Prefs::SetInt("facebook_visited", 1);  // the device's own reward, taken logged out
+  GameWallet::useAccountGrants("1000001", "walletgrants_1000001");
+  GameWallet::useDiamondSlot("walletdiamond_1000001");
+  Settings* s = makeSettings();
+  EXPECT_TRUE(s->facebookBonus->activeSelf()) << "the device's reward is not the account's";
+  s->popupON();
+  s->onFacebook();  // the account's balance has not loaded yet
+  EXPECT_EQ(GameWallet::totalDiamonds(), 0);
+  EXPECT_TRUE(s->facebookBonus->activeSelf()) << "still offered";
+  EXPECT_EQ(eng::UrlOpener::opened(), std::vector<std::string>{"https://follow.example/a"}) << "the page opens all the same";
+
+  // The balance arrives: the waiting reward is paid, once; the account took the other one before.
+  GameWallet::grantsLoaded({"tweeter_visited"});
+  EXPECT_EQ(GameWallet::totalDiamonds(), 25);
+  EXPECT_FALSE(s->facebookBonus->activeSelf());
+  EXPECT_FALSE(s->tweeterBonus->activeSelf());
+  s->onFacebook();
+  s->onTwitter();
+  EXPECT_EQ(GameWallet::totalDiamonds(), 25);
+
+  // Logged out again: the device's own rewards count, the second one is still to be had.
+  GameWallet::useDeviceGrants();
+  GameWallet::useDiamondSlot("walletdiamond");
+  EXPECT_FALSE(s->facebookBonus->activeSelf());
+  EXPECT_TRUE(s->tweeterBonus->activeSelf());
+}
+
 TEST_F(SettingsTest, ADamagedStoredLevelFallsBackToTheDefault) {
   eng::Prefs::SetInt("sound_key", 9);
   eng::Prefs::SetInt("music_key", -2);

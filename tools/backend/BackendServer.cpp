@@ -36,6 +36,22 @@ std::optional<std::int64_t> idOf(const json& v) {
   if (t.empty() || t.size() > 18 || t.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
   return std::stoll(t);
 }
+// An upload's grant keys: an array of at most 64 short plain keys; anything else is refused whole.
+std::optional<std::vector<std::string>> grantKeys(const json& data) {
+  const auto it = data.find(s(C::kGrants));
+  if (it == data.end() || it->is_null()) return std::vector<std::string>{};
+  if (!it->is_array() || it->size() > 64) return std::nullopt;
+  std::vector<std::string> keys;
+  for (const json& k : *it) {
+    if (!k.is_string()) return std::nullopt;
+    const std::string t = k.get<std::string>();
+    if (t.empty() || t.size() > 64 ||
+        t.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.") != std::string::npos)
+      return std::nullopt;
+    keys.push_back(t);
+  }
+  return keys;
+}
 std::string masked(const std::string& email) {
   const auto at = email.find('@');
   return at == std::string::npos || at == 0 ? "***" : email.substr(0, 1) + "***" + email.substr(at);
@@ -218,16 +234,20 @@ void BackendServer::routes() {
     const auto gems = id ? store_.gems(*id) : std::nullopt;
     if (!gems) return answerForm(res, kUnknownAccount, "Unknown account.", "");
     LoadGameData data;
-    data.clientData = ClientData{Wallet{*gems}};
+    data.clientData = ClientData{Wallet{*gems}, store_.grants(*id)};
     answerForm(res, C::kSuccess, "", json(data).dump());
   });
   form(sys + s(C::kUpLoadData), [this](const json& r, httplib::Response& res) {
     const auto id = r.contains(s(C::kUserId)) ? idOf(r[s(C::kUserId)]) : std::nullopt;
     const json* gem = nullptr;
-    if (auto d = r.find(s(C::kData)); d != r.end() && d->is_object())
+    std::optional<std::vector<std::string>> grants;
+    if (auto d = r.find(s(C::kData)); d != r.end() && d->is_object()) {
       if (auto w = d->find(s(C::kWallet)); w != d->end() && w->is_object())
         if (auto g = w->find(s(C::kGem)); g != w->end() && g->is_number_integer()) gem = &*g;
-    if (!id || !gem || !store_.setGems(*id, gem->get<std::int32_t>()))
+      grants = grantKeys(*d);
+    }
+    if (gem && !grants) return answerForm(res, kBadInput, "Invalid grants.", "");
+    if (!id || !gem || !store_.saveWallet(*id, gem->get<std::int32_t>(), *grants))
       return answerForm(res, kUnknownAccount, "Unknown account.", "");
     answerForm(res, C::kSuccess, "", "{}");
   });

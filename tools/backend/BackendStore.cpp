@@ -33,6 +33,7 @@ bool BackendStore::open(const std::filesystem::path& file, std::string& error) {
       " phone TEXT NOT NULL DEFAULT '', salt TEXT NOT NULL, hash TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS codes(email TEXT PRIMARY KEY, code TEXT NOT NULL, expires INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS balances(id INTEGER PRIMARY KEY, gem INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS grants(id INTEGER NOT NULL, grant_key TEXT NOT NULL, PRIMARY KEY(id, grant_key));"
       // Account ids start at seven digits, as the real service's do.
       "INSERT INTO sqlite_sequence(name, seq) SELECT 'accounts', 1000000"
       " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts');";
@@ -110,6 +111,8 @@ bool BackendStore::deleteAccount(std::int64_t id) {
   if (!del.bind(1, id).run() || sqlite3_changes(db_) != 1) return false;
   SqlStatement bal(db_, "DELETE FROM balances WHERE id = ?");
   bal.bind(1, id).run();
+  SqlStatement granted(db_, "DELETE FROM grants WHERE id = ?");
+  granted.bind(1, id).run();
   return true;
 }
 
@@ -131,6 +134,26 @@ bool BackendStore::setGems(std::int64_t id, std::int32_t gems) {
   std::lock_guard lock(mutex_);
   SqlStatement put(db_, "INSERT OR REPLACE INTO balances(id, gem) VALUES(?, ?)");
   return put.bind(1, id).bind(2, static_cast<std::int64_t>(gems)).run();
+}
+
+std::vector<std::string> BackendStore::grants(std::int64_t id) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  SqlStatement find(db_, "SELECT grant_key FROM grants WHERE id = ? ORDER BY grant_key");
+  find.bind(1, id);
+  while (find.row()) out.push_back(find.text(0));
+  return out;
+}
+
+bool BackendStore::saveWallet(std::int64_t id, std::int32_t gems, const std::vector<std::string>& grants) {
+  if (!exists(id)) return false;
+  std::lock_guard lock(mutex_);
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = SqlStatement(db_, "INSERT OR REPLACE INTO balances(id, gem) VALUES(?, ?)").bind(1, id).bind(2, static_cast<std::int64_t>(gems)).run();
+  for (const std::string& key : grants)
+    ok = ok && SqlStatement(db_, "INSERT OR IGNORE INTO grants(id, grant_key) VALUES(?, ?)").bind(1, id).bind(2, key).run();
+  sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
 }
 
 }  // namespace backend

@@ -1,11 +1,12 @@
 #pragma once
-// The local back-end's accounts, secure codes and diamond balances in SQLite. Passwords are kept
+// The local back-end's accounts, secure codes, diamond balances and one-time grants in SQLite. Passwords are kept
 // as salted PBKDF2 hashes; every value goes in as a bound parameter.
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -33,6 +34,11 @@ class BackendStore {
   bool exists(std::int64_t id);
   std::optional<std::int32_t> gems(std::int64_t id);  // 0 for an account without a balance yet
   bool setGems(std::int64_t id, std::int32_t gems);
+  // The keys of the account's one-time grants, sorted.
+  std::vector<std::string> grants(std::int64_t id);
+  // Sets the balance and adds `grants` to the account's keys in one transaction; a key once
+  // recorded stays, whatever later uploads carry.
+  bool saveWallet(std::int64_t id, std::int32_t gems, const std::vector<std::string>& grants);
 
  private:
   std::string hash(const std::string& password, const std::string& salt) const;

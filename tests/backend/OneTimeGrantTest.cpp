@@ -42,7 +42,7 @@ class OneTimeGrant : public backendtest::BackendTest {
   }
   // A start on the device whose settings are in `folder`, logged in as `email` (kept
   // credentials), with BAD row 9 at the end level so the end screen opens at once.
-  void start(const pgtest::TempDir& folder, const char* email) {
+  void start(const pgtest::TempDir& folder, const char* email, bool awaitBalance = true) {
     if (started) {
       eng::Prefs::Save();
       engine.reset();
@@ -69,7 +69,12 @@ class OneTimeGrant : public backendtest::BackendTest {
     e->setActive(true);
     frames(1);
     LoginNetManager::instance()->QuiteLoginLastUser(nullptr);
-    ASSERT_TRUE(pumpUntil([] { return LoginNetManager::instance()->isLogin() && DiamondBalance::loaded(); }, kWait));
+    if (awaitBalance) {
+      ASSERT_TRUE(loaded());
+    }
+  }
+  bool loaded() {
+    return pumpUntil([] { return LoginNetManager::instance()->isLogin() && DiamondBalance::loaded(); }, kWait);
   }
   bool sent(std::int64_t id) {
     return pumpUntil([&] { return !DiamondKeeper::unsent(std::to_string(id)); }, kWait);
@@ -116,6 +121,33 @@ TEST_F(OneTimeGrant, TheEndGiftIsGivenOncePerAccountWhicheverDeviceClaimsIt) {
   EXPECT_EQ(GameWallet::totalDiamonds(), 1500);
   EXPECT_EQ(server.store().gems(b), 1500);
   EXPECT_EQ(server.store().gems(a), 1700);
+}
+
+TEST_F(OneTimeGrant, AGiftClaimedBeforeTheAccountsBalanceHasLoadedWaitsForIt) {
+  pgtest::TempDir device;
+  server.store().setGems(b, 10);
+  start(device, "second@example.org");  // the device now knows the account
+  EXPECT_EQ(GameWallet::totalDiamonds(), 10);
+
+  // Offline: the last known balance is shown, the gift cannot be decided and is not given.
+  server.switches.http500 = true;
+  start(device, "second@example.org", false);
+  ASSERT_TRUE(pumpUntil([] { return !LoginNetManager::instance()->isRequesting; }, kWait));
+  ASSERT_TRUE(end->claimButton->activeSelf());
+  end->onClose();
+  EXPECT_EQ(GameWallet::totalDiamonds(), 10);
+
+  // The next start offers it again; closed before the balance arrives, it is given with it, once.
+  server.switches.http500 = false;
+  start(device, "second@example.org", false);
+  ASSERT_TRUE(end->claimButton->activeSelf());
+  end->onClose();
+  EXPECT_EQ(GameWallet::totalDiamonds(), 10);
+  ASSERT_TRUE(loaded());
+  EXPECT_EQ(GameWallet::totalDiamonds(), 1510);
+  ASSERT_TRUE(sent(b));
+  EXPECT_EQ(server.store().gems(b), 1510);
+  EXPECT_EQ(server.store().grants(b), std::vector<std::string>{kGift});
 }
 
 TEST_F(OneTimeGrant, TheBackEndKeepsEveryKeyItWasSentAndAReplyWithoutKeysTakesNoneAway) {

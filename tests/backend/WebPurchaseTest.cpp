@@ -1,6 +1,7 @@
 // A web purchase as a player makes it: the game, headless, against the local back-end over TLS.
 // The player logs in, opens the shop, buys a pack and picks a channel; the test pays on the page
-// the game opened, as the browser would, and the diamonds arrive through the reward polling.
+// the game opened, as the browser would, and the diamonds arrive through the reward polling. The
+// old man is hired the same way, from his offer panel.
 // Frames are paced to real time, so game time and the back-end's replies keep step.
 #include <gtest/gtest.h>
 
@@ -24,10 +25,12 @@
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlOpener.h"
+#include "engine/ui/Text.h"
 #include "framework/shell/GameConfig.h"
 #include "framework/ui/SDialogManager.h"
 #include "game/GameSystems.h"
 #include "payment/RewardView.h"
+#include "world/OldGuyController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReturningPlayer.h"
 #include "tools/backend/BackendServer.h"
@@ -47,6 +50,9 @@ struct GameRun {
   std::string rewardShown;  // the reward view's count, when it opened
   std::vector<std::string> opened;
   std::string errors;  // the run's error lines (a script step that failed says which)
+  bool hiredAtStart = false, hiredAtEnd = false;  // the old man
+  int offerGrants = 0;  // sold offers handed to the purchase grants
+  std::string hireLabel;  // the hire button's text at the end
 };
 
 class WebPurchase : public ::testing::Test {
@@ -108,6 +114,10 @@ class WebPurchase : public ::testing::Test {
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
         const double now = eng::Time::time();
         const int diamonds = GameWallet::totalDiamonds();
+        if (run.firstDiamonds < 0) run.hiredAtStart = OldGuyController::isLuckyHired();
+        run.hiredAtEnd = OldGuyController::isLuckyHired();
+        if (auto* label = eng::Engine::current().find("Canvas/OldManOffer/panel/box/hire/t"))
+          if (auto* text = label->getComponent<eng::Text>()) run.hireLabel = text->text;
         if (run.firstDiamonds < 0) run.firstDiamonds = diamonds;
         if (diamonds != run.lastDiamonds && run.lastDiamonds >= 0) run.diamondChanges.emplace_back(now, diamonds);
         run.lastDiamonds = diamonds;
@@ -123,8 +133,10 @@ class WebPurchase : public ::testing::Test {
     eng::LogCapture log;
     eng::App app(options, hooks);
     run.status = app.run();
-    for (const auto& line : log.lines())
+    for (const auto& line : log.lines()) {
       if (line.level == eng::LogLevel::Error) run.errors += line.message + "\n";
+      run.offerGrants += line.message.find("OfferSales: granting the sold product") != std::string::npos;
+    }
     return run;
   }
 
@@ -147,6 +159,16 @@ class WebPurchase : public ::testing::Test {
            "wait 0.5\n"
            "tap " + R + "paymentComponent/bg/channels/payChannel\n"
            "wait-for " + R + "RewardPage 60\n";
+  }
+  // Opens the old man's offer from his announcement and hires him on the first channel.
+  std::string hireTheOldMan() {
+    return "tap Canvas/Sky/Announcements/oldMan\n"
+           "wait-for Canvas/OldManOffer/panel 10\n"
+           "wait 0.5\n"
+           "tap Canvas/OldManOffer/panel/box/hire\n"
+           "wait-for " + R + "paymentComponent/bg/channels/payChannel 60\n"
+           "wait 0.5\n"
+           "tap " + R + "paymentComponent/bg/channels/payChannel\n";
   }
   // The back-end's reward history of the account.
   nlohmann::json history() {
@@ -213,6 +235,35 @@ TEST_F(WebPurchase, AMisbehavingBackEndNeitherGrantsTwiceNorLosesAnOrder) {
   EXPECT_TRUE(server.payments().claimable(user).empty());
   EXPECT_EQ(history()["data"]["rewards"].size(), 3u);
   EXPECT_EQ(server.store().gems(user).value_or(-1), expected);
+}
+
+TEST_F(WebPurchase, APaidHireOfTheOldManIsGrantedAsTheHireOnceAndStaysAfterARestart) {
+  const GameRun bought = play("wait 1.2\n" + logIn() + "wait 1\n" + hireTheOldMan() + "wait 11\nquit\n");
+  ASSERT_EQ(bought.status, 0) << bought.errors;
+  ASSERT_EQ(bought.opened.size(), 1u);
+  ASSERT_GE(bought.paidAt, 0);
+  EXPECT_EQ(bought.hireLabel, "HIRE $4.99");
+  EXPECT_FALSE(bought.hiredAtStart);
+  EXPECT_TRUE(bought.hiredAtEnd);
+  EXPECT_EQ(bought.offerGrants, 1);
+  // The first hire's 300 diamonds, once, and not the order's count.
+  std::vector<std::pair<double, int>> afterPaying;
+  for (const auto& change : bought.diamondChanges)
+    if (change.first >= bought.paidAt) afterPaying.push_back(change);
+  ASSERT_EQ(afterPaying.size(), 1u);
+  EXPECT_EQ(afterPaying[0].second, 300);
+  EXPECT_TRUE(bought.rewardShown.empty()) << "the old man shows himself";
+  const auto listed = history();
+  ASSERT_EQ(listed["data"]["rewards"].size(), 1u) << listed.dump();
+  EXPECT_EQ(listed["data"]["rewards"][0]["itemType"], 3);
+  EXPECT_TRUE(server.payments().claimable(user).empty());
+
+  // Restart: he is still on duty, and nothing is granted again.
+  const GameRun again = play("wait 1.2\n" + logIn() + "wait 12\nquit\n");
+  ASSERT_EQ(again.status, 0) << again.errors;
+  EXPECT_TRUE(again.hiredAtStart);
+  EXPECT_EQ(again.offerGrants, 0);
+  EXPECT_EQ(again.lastDiamonds, 300);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void OfferBuyButton::Buy() {
   if (!r) {
     eng::Log::warning("OfferBuyButton: the shop lists no goods of item type " + std::to_string(itemType) +
                       " (not loaded yet, or not sold); nothing is bought");
-    UIManager::ShowTips("The shop cannot be reached right now: nothing was bought.");
+    UIManager::ShowTips("This offer cannot be bought right now: nothing was charged.");
     return;
   }
   if (storeRoad()) {

@@ -256,6 +256,7 @@ TEST_F(WebPurchase, APaidHireOfTheOldManIsGrantedAsTheHireOnceAndStaysAfterARest
   const auto listed = history();
   ASSERT_EQ(listed["data"]["rewards"].size(), 1u) << listed.dump();
   EXPECT_EQ(listed["data"]["rewards"][0]["itemType"], 3);
+  EXPECT_EQ(listed["data"]["rewards"][0]["customize"], "The Old Man") << "what the mail says it contained";
   EXPECT_TRUE(server.payments().claimable(user).empty());
 
   // Restart: he is still on duty, and nothing is granted again.

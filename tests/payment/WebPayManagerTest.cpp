@@ -12,6 +12,7 @@
 #include "game/GameComponents.h"
 #include "payment/WebPayManager.h"
 #include "tests/backend/BackendFixture.h"
+#include "tools/backend/PaymentStore.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(WebPayManagerTest, ShopConfigurationIsCachedBuiltAndAnnounced) {
   EXPECT_TRUE(ready);
   EXPECT_TRUE(log.contains("\"configVersion\":-1"));  // nothing cached yet
   EXPECT_TRUE(log.contains("WebPayManager->OK:" + server.url() + "/hpay/app/config/get"));
-  EXPECT_EQ(Util::GetLocalShopConfigVersion(), 1);
+  EXPECT_EQ(Util::GetLocalShopConfigVersion(), 2);
   EXPECT_EQ(Util::GetLocalShopConfig(), backend::PaymentStore::DefaultShopRows());
   frames(1);
   EXPECT_FALSE(loadingOpen());
@@ -76,9 +77,9 @@ TEST_F(WebPayManagerTest, ShopConfigurationIsCachedBuiltAndAnnounced) {
   log.clear();
   manager().GetShopConfigData();
   ASSERT_TRUE(applied());
-  EXPECT_TRUE(log.contains("\"configVersion\":1"));
+  EXPECT_TRUE(log.contains("\"configVersion\":2"));
   EXPECT_TRUE(log.contains("\"configVersion\":-1,\"configVal\":\"\"") || log.contains("\"configVal\":\"\""));
-  EXPECT_EQ(Util::GetLocalShopConfigVersion(), 1);
+  EXPECT_EQ(Util::GetLocalShopConfigVersion(), 2);
   EXPECT_EQ(Util::ShopItemCfg->size(), 9u);
 }
 
@@ -153,6 +154,36 @@ TEST_F(WebPayManagerTest, StartUpCreatesTheManagersAndSendsTheRequests) {
   UserLoginObj::configCheckStarted.raise();
   ASSERT_TRUE(applied());
   EXPECT_EQ(Util::GetShopItemData().size(), 9u);
+}
+
+TEST(PaymentStoreShop, ABackEndSeededBeforeTheOffersSellsThemUnderANewVersion) {
+  pgtest::TempDir dir;
+  const auto file = dir.path() / "payments.db";
+  // The rows such a back-end seeded: all but the offers (item types 3 and 4), at version 1.
+  auto old = nlohmann::ordered_json::array();
+  for (const auto& row : nlohmann::ordered_json::parse(backend::PaymentStore::DefaultShopRows()))
+    if (row["itemType"] != 3 && row["itemType"] != 4) old.push_back(row);
+  ASSERT_EQ(old.size(), 7u);
+  std::string error;
+  {
+    backend::PaymentStore store;
+    ASSERT_TRUE(store.open(file, error)) << error;
+    EXPECT_EQ(store.config("Shop")->version, 2) << "a fresh one";
+    ASSERT_TRUE(store.setConfig("Shop", 1, old.dump()));
+  }
+  {
+    backend::PaymentStore store;
+    ASSERT_TRUE(store.open(file, error)) << error;
+    EXPECT_EQ(store.config("Shop")->version, 2);
+    EXPECT_EQ(store.config("Shop")->value, backend::PaymentStore::DefaultShopRows());
+    EXPECT_EQ(store.goodsName(7), "The Old Man") << "what its orders and their mail say";
+    // Rows of its own are left as they are.
+    ASSERT_TRUE(store.setConfig("Shop", 1, "[]"));
+  }
+  backend::PaymentStore store;
+  ASSERT_TRUE(store.open(file, error)) << error;
+  EXPECT_EQ(store.config("Shop")->value, "[]");
+  EXPECT_EQ(store.goodsName(7), "items") << "no row names it any more";
 }
 
 }  // namespace

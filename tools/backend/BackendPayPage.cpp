@@ -141,7 +141,8 @@ void BackendServer::payPageRoutes() {
     }
     if (order->paid)
       return res.set_content(page("Already paid", "<p>This order is paid. Return to the game.</p>"), "text/html; charset=utf-8");
-    const std::string what = std::to_string(order->itemCount) + (order->itemType == 1 ? " diamonds" : " items");
+    const std::string what = order->itemType == 1 ? std::to_string(order->itemCount) + " diamonds"
+                                                  : payments_.goodsName(order->productId);
     res.set_content(page("Plume Gala payment",
                          "<p>" + html(what) + " for " + html(money(order->amount)) + " " + html(order->currency) +
                              ".</p><p>This is the local test back-end: no money is taken.</p>"
@@ -157,7 +158,7 @@ void BackendServer::payPageRoutes() {
       return res.set_content(page("Unknown order", "<p>This payment link is not valid.</p>"), "text/html; charset=utf-8");
     }
     if (payments_.markPaid(id)) say("order " + id + " paid by account " + std::to_string(order->userId));
-    res.set_content(page("Payment done", "<p>Thank you. Return to the game: the diamonds arrive within seconds.</p>"),
+    res.set_content(page("Payment done", "<p>Thank you. Return to the game: what you bought arrives within seconds.</p>"),
                     "text/html; charset=utf-8");
   });
 }

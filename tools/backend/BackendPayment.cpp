@@ -24,8 +24,10 @@ void BackendServer::paymentRoutes() {
 }
 
 namespace {
-PayNetReward reward(const PaymentStore::Order& o) {
+PayNetReward reward(const PaymentStore::Order& o, PaymentStore& payments) {
   PayNetReward r;
+  // Diamonds keep the record's own word; other goods say what they are (the mail shows it).
+  if (o.itemType != 1) r.customize = payments.goodsName(o.productId);
   r.amount = static_cast<float>(o.amount);
   r.itemType = o.itemType;
   r.itemCount = o.itemCount;
@@ -47,8 +49,8 @@ void BackendServer::rewardRoutes() {
     if (!user) return answer(res, 400, "Bad request", nullptr);
     PayNetGetRewardList list;
     for (const auto& o : payments_.claimable(*user)) {
-      list.rewards.push_back(reward(o));
-      if (paymentSwitches.repeatListed) list.rewards.push_back(reward(o));
+      list.rewards.push_back(reward(o, payments_));
+      if (paymentSwitches.repeatListed) list.rewards.push_back(reward(o, payments_));
     }
     answer(res, 200, "", nlohmann::json(list));
   });
@@ -58,8 +60,8 @@ void BackendServer::rewardRoutes() {
     if (!user) return answer(res, 400, "Bad request", nullptr);
     PayNetGetClaim back;
     for (const auto& o : payments_.claim(*user, ask.rewardOrderIds)) {
-      back.claim_rewards.push_back(reward(o));
-      if (paymentSwitches.claimTwice) back.claim_rewards.push_back(reward(o));
+      back.claim_rewards.push_back(reward(o, payments_));
+      if (paymentSwitches.claimTwice) back.claim_rewards.push_back(reward(o, payments_));
       back.rewardTotal += static_cast<float>(o.amount);
       say("claimed order " + o.orderId + " by account " + std::to_string(*user));
     }
@@ -75,7 +77,7 @@ void BackendServer::rewardRoutes() {
     const auto user = userOf(r);
     if (!user) return answer(res, 400, "Bad request", nullptr);
     PayNetGetRewardList list;
-    for (const auto& o : payments_.history(*user)) list.rewards.push_back(reward(o));
+    for (const auto& o : payments_.history(*user)) list.rewards.push_back(reward(o, payments_));
     answer(res, 200, "", nlohmann::json(list));
   });
 }

@@ -14,7 +14,16 @@ namespace backend {
 
 PaymentStore::~PaymentStore() { sqlite3_close(db_); }
 
-std::string PaymentStore::DefaultShopRows() {
+namespace {
+// The version of the shop rows a fresh back-end seeds; 1 had no offers yet.
+constexpr std::int64_t kShopVersion = 2;
+std::string shopRows(bool withOffers);
+}  // namespace
+
+std::string PaymentStore::DefaultShopRows() { return shopRows(true); }
+
+namespace {
+std::string shopRows(bool withOffers) {
   struct R {
     int id;
     const char* title;
@@ -37,12 +46,13 @@ std::string PaymentStore::DefaultShopRows() {
                     {8, "The Lucky Croissant", "plum.croissant", 19.99, 1, "The lucky croissant", "croissant", 4}};
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const R& r : rows)
-    array.push_back({{"ProductId", r.id},          {"ProductTitle", r.title}, {"IapProductId", r.iap},
+    if (withOffers || r.type == 1 || r.type == 2) array.push_back({{"ProductId", r.id},          {"ProductTitle", r.title}, {"IapProductId", r.iap},
                      {"Price", r.price},           {"PriceType", "$"},        {"propCount", r.count},
                      {"ProductDescribe", r.describe}, {"FGuiItemUrl", ""},    {"ItemImageName", r.image},
                      {"itemType", r.type}});
   return array.dump();
 }
+}  // namespace
 
 bool PaymentStore::open(const std::filesystem::path& file, std::string& error) {
   if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
@@ -63,12 +73,26 @@ bool PaymentStore::open(const std::filesystem::path& file, std::string& error) {
   }
   // The configuration key of the shop is "Shop", the name the game asks for.
   SqlStatement seed(db_, "INSERT OR IGNORE INTO app_config(key, version, value) VALUES(?, ?, ?)");
-  seed.bind(1, std::string("Shop")).bind(2, std::int64_t{1}).bind(3, DefaultShopRows()).run();
+  seed.bind(1, std::string("Shop")).bind(2, kShopVersion).bind(3, DefaultShopRows()).run();
+  // A back-end made before the offers were sold still holds the first rows it seeded: it sells
+  // the offers too, under a new version so that games which cached the old rows fetch these.
+  SqlStatement upgrade(db_, "UPDATE app_config SET version = ?, value = ? WHERE key = 'Shop' AND version = 1 AND value = ?");
+  upgrade.bind(1, kShopVersion).bind(2, DefaultShopRows()).bind(3, shopRows(false)).run();
   for (const char* key : {"LevelGuideOpen", "GameDurationOpen"}) {
     SqlStatement guide(db_, "INSERT OR IGNORE INTO app_config(key, version, value) VALUES(?, 1, 'false')");
     guide.bind(1, std::string(key)).run();
   }
   return true;
+}
+
+std::string PaymentStore::goodsName(std::int32_t productId) {
+  const auto shop = config("Shop");
+  const auto rows = shop ? nlohmann::json::parse(shop->value, nullptr, false) : nlohmann::json();
+  if (rows.is_array())
+    for (const auto& row : rows)
+      if (row.is_object() && row.value("ProductId", -1) == productId && row.value("ProductTitle", std::string()) != "")
+        return row.value("ProductTitle", std::string());
+  return "items";
 }
 
 std::optional<PaymentStore::Config> PaymentStore::config(const std::string& key) {

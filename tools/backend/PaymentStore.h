@@ -54,7 +54,12 @@ class PaymentStore {
   // Every paid order of the account, newest first.
   std::vector<Order> history(std::int64_t userId);
 
-  // The shop rows a fresh back-end sells: four diamond packs and three medal packs.
+  // What an order of goods other than diamonds bought, as its shop row names it ("items" when
+  // the row is gone).
+  std::string goodsName(std::int32_t productId);
+
+  // The shop rows a fresh back-end sells: four diamond packs, three medal packs, the old man's
+  // hire and the croissant.
   static std::string DefaultShopRows();
 
  private:

@@ -259,7 +259,28 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 // Occluders smaller than this are not worth checking against.
 constexpr long kMinOccluderArea = 64 * 64;
-constexpr std::size_t kMaxOccluders = 8;
+constexpr std::size_t kMaxOccluders = 12;
+// Operations smaller than this are not cut around occluders, and one cut into more parts than
+// this is drawn whole.
+constexpr long kMinCutArea = 32 * 32;
+constexpr std::size_t kMaxParts = 16;
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What of `r` lies outside `c`, as up to four rects (full-width bands above and below first).
+void subtract(const SDL_Rect& r, const SDL_Rect& c, std::vector<SDL_Rect>& out) {
+  const SDL_Rect i = intersect(r, c);
+  if (emptyRect(i)) {
+    out.push_back(r);
+    return;
+  }
+  if (i.y > r.y) out.push_back({r.x, r.y, r.w, i.y - r.y});
+  if (i.y + i.h < r.y + r.h) out.push_back({r.x, i.y + i.h, r.w, r.y + r.h - i.y - i.h});
+  if (i.x > r.x) out.push_back({r.x, i.y, i.x - r.x, i.h});
+  if (i.x + i.w < r.x + r.w) out.push_back({i.x + i.w, i.y, r.x + r.w - i.x - i.w, i.h});
+}
 
 }  // namespace
 
@@ -300,7 +321,9 @@ SDL_Rect Renderer::bounds(const Op& op) const {
 void Renderer::flush() {
   // An operation is left out when nothing of it can show: it lies outside the output or its
   // clip, or inside the area of a later opaque one (a clear, an opaque fill, an opaque picture
-  // copied without blending). A panel over the town hides the town under it.
+  // copied without blending). A panel over the town hides the town under it. What we draw
+  // ourselves is also cut around later opaque areas: the sky behind the list and the bars is
+  // not filled.
   const SDL_Rect output{0, 0, width(), height()};
   const std::size_t n = ops_.size();
   std::vector<SDL_Rect> area(n);
@@ -317,19 +340,42 @@ void Renderer::flush() {
       area[i] = intersect(bounds(op), clipArea);
     }
   }
-  std::vector<char> hidden(n, 0);
-  std::vector<SDL_Rect> covers;
+  // Per operation: drawn whole (count 0), hidden (count -1), or over `count` parts from `first`.
+  struct Shown {
+    std::uint32_t first = 0;
+    int count = 0;
+  };
+  std::vector<Shown> shown(n);
+  parts_.clear();
+  std::vector<SDL_Rect> covers, cut, next;
   for (std::size_t k = n; k-- > 0;) {
     const Op& op = ops_[k];
     if (op.kind == Op::Kind::Clip) continue;
     const SDL_Rect& a = area[k];
     bool gone = emptyRect(a);
     for (std::size_t c = 0; !gone && c < covers.size(); ++c) gone = contains(covers[c], a);
-    if (gone) {
-      hidden[k] = 1;
-      ++stats_.skipped;
-      continue;
+    if (!gone && direct_ && drawnDirectly(op) && static_cast<long>(a.w) * a.h >= kMinCutArea) {
+      cut.assign(1, a);
+      for (const SDL_Rect& c : covers) {
+        if (!overlaps(c, a)) continue;
+        next.clear();
+        for (const SDL_Rect& piece : cut) subtract(piece, c, next);
+        cut.swap(next);
+        if (cut.empty() || cut.size() > kMaxParts) break;
+      }
+      gone = cut.empty();
+      const bool same = cut.size() == 1 && cut[0].x == a.x && cut[0].y == a.y && cut[0].w == a.w && cut[0].h == a.h;
+      if (!gone && !same && cut.size() <= kMaxParts) {
+        shown[k] = {static_cast<std::uint32_t>(parts_.size()), static_cast<int>(cut.size())};
+        parts_.insert(parts_.end(), cut.begin(), cut.end());
+      }
     }
+    if (gone) {
+      shown[k].count = -1;
+      ++stats_.skipped;
+    }
+    // A hidden opaque one still covers what is below it (the sky under the list and the bars
+    // covers the clear before it).
     const bool opaque = op.kind == Op::Kind::Clear || (op.kind == Op::Kind::Fill && !op.blend) ||
                         (op.kind == Op::Kind::Copy && op.opaque);
     if (!opaque || static_cast<long>(a.w) * a.h < kMinOccluderArea) continue;
@@ -340,8 +386,12 @@ void Renderer::flush() {
     covers.insert(at, a);
     if (covers.size() > kMaxOccluders) covers.pop_back();
   }
-  for (std::size_t i = 0; i < n; ++i)
-    if (!hidden[i]) run(ops_[i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (shown[i].count == 0)
+      run(ops_[i]);
+    else
+      for (int p = 0; p < shown[i].count; ++p) drawDirect(ops_[i], &parts_[shown[i].first + p]);
+  }
   clipOn_ = false;
   if (sdlClipOn_ || clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   sdlClipOn_ = sdlClipStale_ = false;
@@ -400,24 +450,27 @@ void Renderer::run(const Op& op) {
   }
 }
 
-bool Renderer::drawDirect(const Op& op) {
+bool Renderer::drawnDirectly(const Op& op) {
+  if (op.kind == Op::Kind::Fill || op.kind == Op::Kind::Clear) return true;
+  if (op.kind != Op::Kind::Copy) return false;
+  // One-to-one copies of pixels we hold, neither tinted at draw time nor cut outside them.
+  if (!op.pixels || packed(op.color) != kWhite) return false;
+  const SDL_Rect src = op.hasSrc ? op.src : SDL_Rect{0, 0, op.pixels->w, op.pixels->h};
+  return src.w == op.dst.w && src.h == op.dst.h && src.x >= 0 && src.y >= 0 && src.x + src.w <= op.pixels->w &&
+         src.y + src.h <= op.pixels->h;
+}
+
+bool Renderer::drawDirect(const Op& op, const SDL_Rect* part) {
   // SDL's software renderer fills with non-temporal stores (the frame then leaves the cache
   // before the next operation blends over it) and blends through generic per-pixel code; these
   // loops of the same integer arithmetic are several times faster. Only for our own offscreen
   // surface, whose pixels we may write.
-  SDL_Rect src{};
-  if (op.kind == Op::Kind::Copy) {
-    // One-to-one copies of pixels we hold, neither tinted at draw time nor cut outside them.
-    if (!op.pixels || packed(op.color) != kWhite) return false;
-    src = op.hasSrc ? op.src : SDL_Rect{0, 0, op.pixels->w, op.pixels->h};
-    if (src.w != op.dst.w || src.h != op.dst.h || src.x < 0 || src.y < 0 || src.x + src.w > op.pixels->w ||
-        src.y + src.h > op.pixels->h)
-      return false;
-  } else if (op.kind != Op::Kind::Fill) {
-    return false;
-  }
-  SDL_Rect area = intersect(op.dst, {0, 0, surface_->w, surface_->h});
-  if (clipOn_) area = intersect(area, clip_);
+  if (!drawnDirectly(op)) return false;
+  const SDL_Rect src = op.kind == Op::Kind::Copy && !op.hasSrc ? SDL_Rect{0, 0, op.pixels->w, op.pixels->h} : op.src;
+  const SDL_Rect output{0, 0, surface_->w, surface_->h};
+  SDL_Rect area = op.kind == Op::Kind::Clear ? output : intersect(op.dst, output);
+  if (clipOn_ && op.kind != Op::Kind::Clear) area = intersect(area, clip_);  // a clear ignores the clip
+  if (part) area = intersect(area, *part);
   if (emptyRect(area)) return true;
   if (sdlPending_) {
     SDL_RenderFlush(renderer_);  // whatever SDL still holds is drawn first
@@ -427,11 +480,11 @@ bool Renderer::drawDirect(const Op& op) {
     return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch) + x;
   };
   const SDL_Color c = op.color;
-  if (op.kind == Op::Kind::Fill) {
+  if (op.kind != Op::Kind::Copy) {
     const std::uint32_t argb = (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
                                (static_cast<std::uint32_t>(c.g) << 8) | c.b;
     for (int y = area.y; y < area.y + area.h; ++y) {
-      if (!op.blend)
+      if (!op.blend || op.kind == Op::Kind::Clear)
         PixelRows::fill(rowOf(surface_, area.x, y), area.w, argb);
       else
         PixelRows::blendFill(rowOf(surface_, area.x, y), area.w, c.r, c.g, c.b, c.a);

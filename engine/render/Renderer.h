@@ -170,7 +170,9 @@ class Renderer {
   void run(const Op& op);
   // Fills and one-to-one copies of pixels we hold are drawn straight into the offscreen surface,
   // with SDL's own arithmetic; false for what only SDL draws (turned copies, geometry, clears).
-  bool drawDirect(const Op& op);
+  // With `part`, only what lies in it.
+  bool drawDirect(const Op& op, const SDL_Rect* part = nullptr);
+  static bool drawnDirectly(const Op& op);
   // The texture's pixels, remembered by the texture, when this renderer made it from them.
   void holdPixels(SDL_Texture* tex, SDL_Surface* pixels);
   void flush();
@@ -214,6 +216,7 @@ class Renderer {
   std::vector<std::pair<SDL_Texture*, SDL_Surface*>> retired_;
   std::vector<Op> ops_;
   std::vector<Geometry> geometry_;
+  std::vector<SDL_Rect> parts_;  // the parts of cut operations that are drawn
   FrameStats stats_;
   FrameStats lastStats_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +25,13 @@
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+// Draws whatever the test hands it, among the world's drawing of a frame.
+struct Painter : eng::Renderable {
+  std::function<void(eng::Renderer&)> paint;
+  int drawOrder() const override { return 0; }
+  void draw(eng::Renderer& r, const eng::Camera&) override { paint(r); }
+};
 
 // An offscreen 540 × 960 frame with a camera at the origin (10 units up and down: 48 px per unit)
 // and a folder of test pictures as the assets root.
@@ -305,7 +315,7 @@ TEST(OffscreenBlend, TranslucentFillsMatchTheSoftwareRendererPixelForPixel) {
 
 // Pictures are copied by our own loops on the offscreen surface too: translucent ones blended,
 // opaque ones replacing what is below. Both must give exactly SDL's pixels, over opaque,
-// translucent and empty pixels, cut by the clip and by the edges of the output.
+// translucent and cleared pixels, cut by the clip and by the edges of the output.
 TEST(OffscreenBlend, CopiedPicturesMatchTheSoftwareRendererPixelForPixel) {
   constexpr int kW = 64, kH = 48;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -365,7 +375,16 @@ TEST(OffscreenBlend, CopiedPicturesMatchTheSoftwareRendererPixelForPixel) {
     SDL_RenderCopy(sdl, tex, nullptr, &dst);
     ours->drawSprite(ref, {float(x), float(y), float(w), float(h)}, eng::Color::white());
   };
-  // Opaque columns on the left half; the right half stays empty (alpha 0), with a translucent band.
+  // A translucent clear over all of it (a clear ignores the clip), then opaque columns on the
+  // left half, the right half left as cleared, with a translucent band.
+  const SDL_Rect corner{0, 0, 8, 8};
+  SDL_RenderSetClipRect(sdl, &corner);
+  ours->setClip(&corner);
+  SDL_SetRenderDrawColor(sdl, 10, 20, 30, 60);
+  SDL_RenderClear(sdl);
+  ours->clear(colour(10, 20, 30, 60));
+  SDL_RenderSetClipRect(sdl, nullptr);
+  ours->setClip(nullptr);
   for (int x = 0; x < kW / 2; ++x) fill({x, 0, 1, kH}, x * 8, 255 - x * 5, (x * 37) % 256, 255);
   fill({0, 30, kW, 10}, 200, 40, 90, 100);
   copy(glass, glassTex, 12, 4);
@@ -405,6 +424,47 @@ TEST_F(WorldRender, OneShapeAtTwoAlphasInOneFrameShowsBoth) {
   frames(1);
   EXPECT_NEAR(at(-3, 0).r, 102, 2);
   EXPECT_NEAR(at(3, 0).r, 204, 2);
+}
+
+// A recorded frame leaves out what later opaque fills and pictures cover, and cuts what they
+// partly cover: it must give the very pixels of the same drawing done at once, step by step.
+TEST_F(WorldRender, ARecordedFrameGivesThePixelsOfDrawingEachStepAtOnce) {
+  auto scene = [](eng::Renderer& r) {
+    auto c = [](float red, float g, float b, float a) { return eng::Color{red, g, b, a}; };
+    r.fillRect({-50, 0, 640, 960}, c(0.3f, 0.5f, 0.9f, 1));  // the sky, covered all over below
+    for (int i = 0; i < 12; ++i)
+      r.drawShape(eng::ShapeKind::Circle, {i * 47.0f - 20, i * 83.0f, 90, 90}, c(1, 0.9f, 0.2f, 0.5f + i * 0.04f));
+    r.drawShape(eng::ShapeKind::RoundBox, {30, 250, 480, 140}, c(1, 1, 0.95f, 1));
+    r.fillRect({0, 0, 540, 960}, c(0.1f, 0.0f, 0.2f, 0.6f));  // a dimming layer, partly covered
+    r.fillRect({60, 300, 200, 500}, c(0.9f, 0.2f, 0.2f, 0.7f));
+    const SDL_Rect clip{0, 100, 540, 700};
+    r.setClip(&clip);
+    r.fillRect({0, 0, 540, 180}, c(0.35f, 0.15f, 0.5f, 1));  // a bar, cut by the clip
+    r.drawShape(eng::ShapeKind::RoundBox, {20, 420, 500, 130}, c(0.95f, 0.9f, 0.8f, 1));
+    r.setClip(nullptr);
+    r.fillRect({0, 700, 540, 260}, c(0.15f, 0.1f, 0.25f, 1));
+    r.fillRect({100, 150, 300, 620}, c(0.2f, 0.7f, 0.4f, 1));
+    r.drawShape(eng::ShapeKind::Circle, {380, 600, 140, 140}, c(0.2f, 0.3f, 1, 0.8f));
+  };
+  engine->createObject("painter")->addComponent<Painter>()->paint = scene;
+  frames(1);
+  SDL_Surface* recorded = renderer->capture();
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_GT(renderer->lastFrameStats().skipped, 0);  // the sky and the circles under the bars went
+
+  auto atOnce = eng::Renderer::createHeadless(540, 960);
+  ASSERT_NE(atOnce, nullptr);
+  atOnce->clear(camera->backgroundColor);
+  scene(*atOnce);
+  SDL_Surface* direct = atOnce->capture();
+  ASSERT_NE(direct, nullptr);
+  int differing = 0;
+  for (int y = 0; y < 960; ++y)
+    differing += std::memcmp(static_cast<Uint8*>(recorded->pixels) + y * recorded->pitch,
+                             static_cast<Uint8*>(direct->pixels) + y * direct->pitch, 540 * 4) != 0;
+  EXPECT_EQ(differing, 0) << "rows differing";
+  SDL_FreeSurface(recorded);
+  SDL_FreeSurface(direct);
 }
 
 }  // namespace

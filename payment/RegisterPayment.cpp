@@ -51,6 +51,9 @@ void registerPaymentComponents(eng::Registry& registry) {
     login->loggedIn.add([] { WebPayManager::instance()->StartCheckWebRecharge(true); });
     login->loggedOut.add([] { WebPayManager::instance()->StopCheckWebRecharge(); });
   });
+  // The store's readiness, for whoever subscribes to it after it was announced (a product list or
+  // an offer's price opened later).
+  SPlayer::hooks().iapInitialised = [] { return PurchaseController::IsInitialized(); };
   // With store purchases on, the store is set up once the shop rows are known.
   WebPayManager::shopConfigApplied().add([] {
     if (PurchaseController::Instance) PurchaseController::Instance->Init();

@@ -246,6 +246,9 @@ TEST_F(OfferSaleTest, EachOfferSoldOnTheStoreIsGrantedOnceAndAgainGivesNothingMo
   frames(1);
   EXPECT_EQ(hire->price->text, "BUY $4.99");
   EXPECT_EQ(croissant->price->text, "BUY $19.99");
+  OfferBuyButton* later = button(OfferSales::kOldManItemType);  // a panel opened after the store was ready
+  frames(1);
+  EXPECT_EQ(later->price->text, "BUY $4.99");
 
   struct Case {
     OfferBuyButton* button;

@@ -5,6 +5,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define PG_PIXEL_ROWS_AVX2 1
+#endif
 
 namespace eng {
 
@@ -29,6 +33,70 @@ inline __m128i div255(__m128i x) {
 }
 #endif
 
+#if defined(PG_PIXEL_ROWS_AVX2)
+// Eight pixels at a time where the processor has AVX2: the same lanes as the four-pixel loops,
+// twice over (unpacking and packing stay within each 128-bit half). They return how many
+// pixels they did.
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+__attribute__((target("avx2"))) inline __m256i div255x8(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int blendFillAvx2(std::uint32_t* row, int n, std::uint32_t inva, std::uint32_t pr,
+                                                  std::uint32_t pg, std::uint32_t pb, std::uint32_t a) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i inv = _mm256_set1_epi16(static_cast<short>(inva));
+  const short sa = static_cast<short>(a), sr = static_cast<short>(pr), sg = static_cast<short>(pg),
+              sb = static_cast<short>(pb);
+  const __m256i add = _mm256_set_epi16(sa, sr, sg, sb, sa, sr, sg, sb, sa, sr, sg, sb, sa, sr, sg, sb);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+    const __m256i lo = _mm256_add_epi16(div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inv)), add);
+    const __m256i hi = _mm256_add_epi16(div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inv)), add);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_packus_epi16(lo, hi));
+  }
+  return x;
+}
+
+__attribute__((target("avx2"))) int blendCopyAvx2(std::uint32_t* row, const std::uint32_t* src, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(255);
+  const __m256i ff = _mm256_set1_epi16(255);
+  const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    const __m256i a32 = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(a32, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    const __m256i full = _mm256_cmpeq_epi32(a32, opaque);
+    if (_mm256_movemask_epi8(full) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+    const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+    const __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
+    const __m256i dl = _mm256_unpacklo_epi8(d, zero), dh = _mm256_unpackhi_epi8(d, zero);
+    const __m256i al = _mm256_unpacklo_epi32(a16, a16), ah = _mm256_unpackhi_epi32(a16, a16);
+    const __m256i lo = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sl, _mm256_or_si256(al, alphaLanes)), 8),
+                                        _mm256_srli_epi16(_mm256_mullo_epi16(dl, _mm256_xor_si256(al, ff)), 8));
+    const __m256i hi = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sh, _mm256_or_si256(ah, alphaLanes)), 8),
+                                        _mm256_srli_epi16(_mm256_mullo_epi16(dh, _mm256_xor_si256(ah, ff)), 8));
+    __m256i out = _mm256_packus_epi16(lo, hi);
+    out = _mm256_blendv_epi8(out, d, clear);
+    out = _mm256_blendv_epi8(out, s, full);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), out);
+  }
+  return x;
+}
+#endif
+
 }  // namespace
 
 void PixelRows::fill(std::uint32_t* row, int n, std::uint32_t argb) {
@@ -39,6 +107,9 @@ void PixelRows::blendFill(std::uint32_t* row, int n, std::uint8_t r, std::uint8_
   const std::uint32_t inva = 255u - a;
   const std::uint32_t pr = r * a / 255u, pg = g * a / 255u, pb = b * a / 255u;
   int x = 0;
+#if defined(PG_PIXEL_ROWS_AVX2)
+  if (hasAvx2()) x = blendFillAvx2(row, n, inva, pr, pg, pb, a);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i inv = _mm_set1_epi16(static_cast<short>(inva));
@@ -62,6 +133,9 @@ void PixelRows::blendFill(std::uint32_t* row, int n, std::uint8_t r, std::uint8_
 
 void PixelRows::blendCopy(std::uint32_t* row, const std::uint32_t* src, int n) {
   int x = 0;
+#if defined(PG_PIXEL_ROWS_AVX2)
+  if (hasAvx2()) x = blendCopyAvx2(row, src, n);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i opaque = _mm_set1_epi32(255);

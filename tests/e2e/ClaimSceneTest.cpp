@@ -19,17 +19,13 @@
 #include "economy/IncomeObject.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/Shares.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
@@ -44,20 +40,7 @@ void storeRun() {
   eng::Prefs::SetString("wallettokens", "42");
 }
 
-void installScene(eng::Engine& engine) {
-  registerGameComponents();
-  eng::UiSystem::install(engine);
-  eng::AnimationSystem::install(engine);
-  eng::SceneLoader::install(engine);
-}
-
-class ClaimScene : public pgtest::EngineTest {
- protected:
-  void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    installScene(*engine);
-  }
-};
+class ClaimScene : public pgtest::GameSceneTest {};
 
 TEST_F(ClaimScene, TheClaimReloadsIntoANewRunKeepingSharesTokensAndTaps) {
   storeRun();
@@ -96,7 +79,7 @@ TEST_F(ClaimScene, TheClaimReloadsIntoANewRunKeepingSharesTokensAndTaps) {
   eng::Log::setConsole(false);
   eng::DeviceClock::useVirtual(1'767'225'600.0);
   eng::Engine engine;
-  installScene(engine);
+  pgtest::installGameScene(engine);
   if (!eng::Prefs::open(dir)) _exit(3);
   storeRun();
   eng::Prefs::Save();

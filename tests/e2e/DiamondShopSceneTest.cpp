@@ -13,39 +13,23 @@
 #include "economy/IncomeSpeedIncrease.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/ShopManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
-class DiamondShopScene : public pgtest::EngineTest {
+class DiamondShopScene : public pgtest::GameSceneTest {
  protected:
-  void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
-  }
   void load() {
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
     frames(2);
     ASSERT_NE(ShopManager::Instance, nullptr);
   }
-  eng::GameObject& at(const std::string& path) {
-    eng::GameObject* g = engine->find(path);
-    EXPECT_NE(g, nullptr) << path;
-    return *g;
-  }
-  void press(const std::string& path) { at(path).getComponent<eng::Button>()->press(); }
   // The row button of item i, then the confirmation's Buy.
   void buy(int i) {
     press("Canvas/ShopPanel/Content/item" + std::to_string(i) + "/buy");

@@ -7,40 +7,28 @@
 
 #include "economy/GameWallet.h"
 #include "economy/ShopManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ReturningPlayer.h"
 #include "world/FirstDiamondTip.h"
 
 namespace {
 
-class DiamondTipScene : public pgtest::EngineTest {
+class DiamondTipScene : public pgtest::GameSceneTest {
  protected:
   void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::GameSceneTest::SetUp();
     eng::Prefs::SetInt("tutorial_mission", pgtest::kTutorialMissions);
   }
-  bool shown(const std::string& path) const {
-    const eng::GameObject* g = engine->find(path);
-    return g && g->activeInHierarchy();
-  }
+  // Only what a player sees can be pressed.
   void press(const std::string& path) {
-    eng::GameObject* g = engine->find(path);
-    ASSERT_NE(g, nullptr) << path;
-    ASSERT_TRUE(g->activeInHierarchy()) << path;
-    g->getComponent<eng::Button>()->press();
+    ASSERT_TRUE(shown(path)) << path;
+    pgtest::GameSceneTest::press(path);
   }
 };
 

@@ -9,29 +9,22 @@
 #include "economy/ForSaleObject.h"
 #include "economy/GameWallet.h"
 #include "economy/ScrollObjectsManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "world/EndComic.h"
 #include "world/EndScreen.h"
 #include "world/MusicManager.h"
 
 namespace {
 
-class EndScene : public pgtest::EngineTest {
+class EndScene : public pgtest::GameSceneTest {
  protected:
   void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::GameSceneTest::SetUp();
     eng::Prefs::SetInt("BADincomeObject9", 4499);
   }
   void load() {
@@ -39,11 +32,6 @@ class EndScene : public pgtest::EngineTest {
     frames(2);
     ASSERT_NE(EndComic::Instance, nullptr);
     ASSERT_NE(EndScreen::Instance, nullptr);
-  }
-  eng::GameObject& at(const std::string& path) {
-    eng::GameObject* g = engine->find(path);
-    EXPECT_NE(g, nullptr) << path;
-    return *g;
   }
   ForSaleObject& last() { return *ScrollObjectsManager::Instance->row(BussinesType::BAD, 9); }
 };

@@ -3,19 +3,15 @@
 // accepted and the game opens on the tutorial's welcome; the next launch goes straight to the game.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
-#include "game/GameSystems.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
@@ -30,46 +26,27 @@ struct Seen {
   bool firstScreenHiddenOnNotice = false;
 };
 
-class FirstLaunch : public ::testing::Test {
+class FirstLaunch : public pgtest::GameRunTest {
  protected:
-  void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
-  void TearDown() override { eng::Log::setConsole(true); }
-
   int run(const std::string& script, Seen& seen) {
-    const auto file = dir_.path() / "play.txt";
-    std::ofstream(file) << script;
-    eng::AppOptions options;
-    options.headless = true;
-    options.frames = 20000;
-    options.dataDir = (dir_.path() / "data").string();
-    options.script = file.string();
-    eng::AppHooks hooks = makeGameHooks();
-    auto setup = hooks.setup;
-    hooks.setup = [setup, &seen](eng::Engine& engine) {
-      setup(engine);
-      engine.addSystem(eng::FrameStage::Render, [&seen, &engine] {
-        const std::string& name = engine.activeScene().name;
-        if (seen.scenes.empty() || seen.scenes.back() != name) seen.scenes.push_back(name);
-        if (name != "Comics") return;
-        auto on = [&](const char* path) {
-          eng::GameObject* g = engine.find(path);
-          return g && g->activeInHierarchy();
-        };
-        if (seen.coinAt < 0 && on("Canvas/Screen1/Coin")) seen.coinAt = eng::Time::time();
-        if (seen.stallAt < 0 && on("Canvas/Screen1/Stall")) seen.stallAt = eng::Time::time();
-        seen.hintShown = seen.hintShown || on("Canvas/TapHint");
-        if (on("Canvas/PrivacyNotice")) {
-          seen.noticeShown = true;
-          seen.acceptedWhileShown = seen.acceptedWhileShown || eng::Prefs::HasKey("isPrivacyPolicyAccepted");
-          seen.firstScreenHiddenOnNotice = !on("Canvas/Screen1/Dawn") && !on("Canvas/TapHint");
-        }
-      });
-    };
-    eng::App app(options, hooks);
-    return app.run();
+    return runApp(appOptions(20000, script), pgtest::watchedGameHooks([&seen](eng::Engine& engine) {
+      const std::string& name = engine.activeScene().name;
+      if (seen.scenes.empty() || seen.scenes.back() != name) seen.scenes.push_back(name);
+      if (name != "Comics") return;
+      auto on = [&](const char* path) {
+        eng::GameObject* g = engine.find(path);
+        return g && g->activeInHierarchy();
+      };
+      if (seen.coinAt < 0 && on("Canvas/Screen1/Coin")) seen.coinAt = eng::Time::time();
+      if (seen.stallAt < 0 && on("Canvas/Screen1/Stall")) seen.stallAt = eng::Time::time();
+      seen.hintShown = seen.hintShown || on("Canvas/TapHint");
+      if (on("Canvas/PrivacyNotice")) {
+        seen.noticeShown = true;
+        seen.acceptedWhileShown = seen.acceptedWhileShown || eng::Prefs::HasKey("isPrivacyPolicyAccepted");
+        seen.firstScreenHiddenOnNotice = !on("Canvas/Screen1/Dawn") && !on("Canvas/TapHint");
+      }
+    }));
   }
-
-  pgtest::TempDir dir_;
 };
 
 TEST_F(FirstLaunch, ComicThenPrivacyNoticeThenTheGameAndNextTimeStraightToTheGame) {

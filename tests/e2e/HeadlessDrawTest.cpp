@@ -3,16 +3,13 @@
 // the software renderer's fast paths.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
@@ -21,12 +18,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "game/GameSystems.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
@@ -45,12 +38,11 @@ std::string readFile(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class HeadlessDraw : public ::testing::Test {
+class HeadlessDraw : public pgtest::GameRunTest {
  protected:
-  void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
   void TearDown() override {
     eng::DeviceClock::reset();
-    eng::Log::setConsole(true);
+    pgtest::GameRunTest::TearDown();
   }
 
   Outcome play(const std::string& name, bool drawEveryFrame) {
@@ -76,14 +68,9 @@ class HeadlessDraw : public ::testing::Test {
     options.dataDir = (dir / "data").string();
     options.script = (dir / "play.txt").string();
     Outcome out;
-    eng::AppHooks hooks = makeGameHooks();
-    auto setup = hooks.setup;
-    hooks.setup = [setup, &out](eng::Engine& engine) {
-      setup(engine);
-      engine.addSystem(eng::FrameStage::Render, [&out] {
-        if (eng::Renderer* r = eng::Renderer::current()) out.framesDrawn = r->framesDrawn();
-      });
-    };
+    const eng::AppHooks hooks = pgtest::watchedGameHooks([&out](eng::Engine&) {
+      if (eng::Renderer* r = eng::Renderer::current()) out.framesDrawn = r->framesDrawn();
+    });
     // Both runs start at the same moment of the device clock.
     eng::DeviceClock::useVirtual(1'767'225'600.0);
     {
@@ -102,8 +89,6 @@ class HeadlessDraw : public ::testing::Test {
     }
     return out;
   }
-
-  pgtest::TempDir dir_;
 };
 
 TEST_F(HeadlessDraw, OneScriptPlaysTheSameDrawnOrNotAndOnlyTheReadFrameIsDrawn) {
@@ -126,13 +111,9 @@ TEST_F(HeadlessDraw, OneScriptPlaysTheSameDrawnOrNotAndOnlyTheReadFrameIsDrawn) 
 class UsaDraw : public pgtest::EngineTest {};
 
 TEST_F(UsaDraw, EveryCopyOfTheGameFrameTakesTheFastPath) {
-  registerGameComponents();
   eng::Renderer* renderer = eng::RenderSystem::install(*engine, true, 576, 1024);
   ASSERT_NE(renderer, nullptr);
-  eng::InputSystem::install(*engine);
-  eng::UiSystem::install(*engine);
-  eng::AnimationSystem::install(*engine);
-  eng::SceneLoader::install(*engine);
+  pgtest::installGameScene(*engine, /*input=*/true);
   for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 50);
   ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
   frames(80);  // the fade from black
@@ -156,12 +137,9 @@ namespace {
 // Start-up draws only what stays on screen: the first frame shows what the second shows, so
 // nothing is rasterised or copied for objects that the first frame's starts hide.
 TEST_F(UsaDraw, TheFirstFrameDrawsOnlyWhatStaysShown) {
-  registerGameComponents();
   eng::Renderer* renderer = eng::RenderSystem::install(*engine, true, 540, 960);
   ASSERT_NE(renderer, nullptr);
-  eng::UiSystem::install(*engine);
-  eng::AnimationSystem::install(*engine);
-  eng::SceneLoader::install(*engine);
+  pgtest::installGameScene(*engine);
   for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 50);
   ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
   // The twinkling stars grow out of nothing frame by frame by design: not a start-up matter.

@@ -14,28 +14,18 @@
 #include "economy/JobComponent.h"
 #include "economy/JobInfo.h"
 #include "economy/ScrollObjectsManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
-class HeroScene : public pgtest::EngineTest {
+class HeroScene : public pgtest::GameSceneTest {
  protected:
-  void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
-  }
   void load() {
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
     frames(1);
@@ -47,11 +37,6 @@ class HeroScene : public pgtest::EngineTest {
   }
   Character& hero() { return *Character::Instance; }
   IncomeObject& row(int type, int n) { return *ScrollObjectsManager::Instance->incomeObjects[type][n]; }
-  eng::GameObject& at(const std::string& path) {
-    eng::GameObject* g = engine->find(path);
-    EXPECT_NE(g, nullptr) << path;
-    return *g;
-  }
 };
 
 TEST_F(HeroScene, FifteenJobsAndTheHeroStartsAfterTheGrid) {

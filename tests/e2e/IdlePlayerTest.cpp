@@ -8,12 +8,9 @@
 #include "economy/ScrollObjectsManager.h"
 #include "economy/ShopManager.h"
 #include "economy/UpgradeSegregater.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "tools/balance/IdlePlayer.h"
 
 namespace {
@@ -32,14 +29,10 @@ TEST(IdlePlayerText, MomentsAreMinutesAndSecondsOrNever) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "first claim: never"), lines.end());
 }
 
-class IdlePlayerRun : public pgtest::EngineTest {
+class IdlePlayerRun : public pgtest::GameSceneTest {
  protected:
   void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::GameSceneTest::SetUp();
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
   }
 };

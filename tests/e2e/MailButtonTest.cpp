@@ -2,25 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "account/RegisterGuideDialog.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/core/SPlayer.h"
 #include "framework/ui/SDialogManager.h"
-#include "game/GameComponents.h"
 #include "payment/MailDialog.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
-class MailButton : public pgtest::EngineTest {};
+class MailButton : public pgtest::GameSceneTest {};
 
 TEST_F(MailButton, LoggedOutItOpensTheSignUpGuideInsteadOfTheHistory) {
-  registerGameComponents();
-  eng::UiSystem::install(*engine);
-  eng::AnimationSystem::install(*engine);
-  eng::SceneLoader::install(*engine);
   SPlayer::instance()->CheckInit();
   ASSERT_NE(eng::Instantiate("Prefab/UIRoot"), nullptr);
   ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));

@@ -16,7 +16,6 @@
 #include "economy/GameWallet.h"
 #include "economy/IdleFloat.h"
 #include "economy/ScrollObjectsManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Fonts.h"
@@ -29,10 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 #include "economy/ForSaleObject.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
@@ -145,23 +142,13 @@ std::string describe(const eng::GameObject* row, const eng::GameObject* g) {
   return p.starts_with(base) ? p.substr(base.size()) : p;
 }
 
-class RowLayout : public pgtest::EngineTest {
+class RowLayout : public pgtest::GameSceneTest {
  protected:
-  void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    install();
-  }
   // A fresh engine (and settings store) for the next state.
   void restart() {
     engine.reset();
     engine = std::make_unique<eng::Engine>();
-    install();
-  }
-  void install() {
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::installGameScene(*engine);
   }
 
   // Every row of every list at `level`: even rows wait for a tap, rows 0 and 1 have a manager

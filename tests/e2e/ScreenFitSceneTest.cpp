@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ReturningPlayer.h"
 #include "world/ScreenAdjuster.h"
 
@@ -53,11 +49,7 @@ class ScreenFitScene : public pgtest::EngineTest, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::InputSystem::install(*engine);
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::installGameScene(*engine, /*input=*/true);
   }
   void TearDown() override {
     eng::Screen::setSize(540, 960);

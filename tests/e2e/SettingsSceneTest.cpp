@@ -3,8 +3,6 @@
 // back presses ask to quit, and a restart on the same data folder brings every switch back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "economy/GameWallet.h"
@@ -12,11 +10,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/net/UrlOpener.h"
 #include "engine/ui/Text.h"
-#include "game/GameSystems.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "world/ExitPanel.h"
 #include "world/MusicManager.h"
 #include "world/Settings.h"
@@ -34,49 +30,30 @@ struct Seen {
   bool quit = false;
 };
 
-class SettingsScene : public ::testing::Test {
+class SettingsScene : public pgtest::GameRunTest {
  protected:
-  void SetUp() override {
-    eng::Log::setConsole(std::getenv("PG_LOG") != nullptr);
-  }
-  void TearDown() override { eng::Log::setConsole(true); }
-
   int run(const std::string& script, Seen& seen) {
-    const auto file = dir_.path() / "play.txt";
-    std::ofstream(file) << script;
-    eng::AppOptions options;
-    options.headless = true;
-    options.frames = 2000;
+    eng::AppOptions options = appOptions(2000, script);
     options.scene = "Usa";
-    options.dataDir = (dir_.path() / "data").string();
-    options.script = file.string();
-    eng::AppHooks hooks = makeGameHooks();
-    auto setup = hooks.setup;
-    hooks.setup = [setup, &seen](eng::Engine& engine) {
-      setup(engine);
-      eng::UrlOpener::useRecorder(true);
-      engine.addSystem(eng::FrameStage::Render, [&seen, &engine] {
-        Settings* s = Settings::Instance;
-        if (!s) return;
-        seen.soundVol = s->soundVol;
-        seen.musicVol = s->musicVol;
-        seen.rounding = s->isRounding;
-        seen.followUsed = s->wasTweeter;
-        seen.popupOpen = s->popup->activeSelf();
-        seen.soundLabel = s->soundText->text;
-        if (ExitPanel::Instance) seen.exitOpen = ExitPanel::Instance->panel->activeSelf();
-        if (SoundsManager::Instance && !SoundsManager::Instance->sources.empty())
-          seen.soundMixer = SoundsManager::Instance->sources[0]->mixerVolume();
-        if (MusicManager::Instance) seen.musicVolume = MusicManager::Instance->volume;
-        seen.diamonds = GameWallet::totalDiamonds();
-        seen.quit = engine.quitRequested();
-      });
+    const auto watch = [&seen](eng::Engine& engine) {
+      Settings* s = Settings::Instance;
+      if (!s) return;
+      seen.soundVol = s->soundVol;
+      seen.musicVol = s->musicVol;
+      seen.rounding = s->isRounding;
+      seen.followUsed = s->wasTweeter;
+      seen.popupOpen = s->popup->activeSelf();
+      seen.soundLabel = s->soundText->text;
+      if (ExitPanel::Instance) seen.exitOpen = ExitPanel::Instance->panel->activeSelf();
+      if (SoundsManager::Instance && !SoundsManager::Instance->sources.empty())
+        seen.soundMixer = SoundsManager::Instance->sources[0]->mixerVolume();
+      if (MusicManager::Instance) seen.musicVolume = MusicManager::Instance->volume;
+      seen.diamonds = GameWallet::totalDiamonds();
+      seen.quit = engine.quitRequested();
     };
-    eng::App app(options, hooks);
-    return app.run();
+    const auto recordUrls = [](eng::Engine&) { eng::UrlOpener::useRecorder(true); };
+    return runApp(options, pgtest::watchedGameHooks(watch, recordUrls));
   }
-
-  pgtest::TempDir dir_;
 };
 
 TEST_F(SettingsScene, TheButtonsReachTheMixerPayOnceAndSurviveARestart) {

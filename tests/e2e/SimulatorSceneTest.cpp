@@ -14,25 +14,18 @@
 #include "economy/GameWallet.h"
 #include "economy/ScrollObjectsManager.h"
 #include "economy/UpgradeSegregater.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/DebugGui.h"
 #include "engine/render/DebugPlot.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
-class SimulatorScene : public pgtest::EngineTest {
+class SimulatorScene : public pgtest::GameSceneTest {
  protected:
   void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::GameSceneTest::SetUp();
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
     frames(2);
     sim = GameVisualisation::Instance;
@@ -41,7 +34,7 @@ class SimulatorScene : public pgtest::EngineTest {
   void TearDown() override {
     GameVisualisation::outputDir.clear();
     GameVisualisation::quitWhenDone = false;
-    pgtest::EngineTest::TearDown();
+    pgtest::GameSceneTest::TearDown();
   }
   int levelSum() const {
     int sum = 0;

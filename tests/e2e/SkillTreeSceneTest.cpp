@@ -10,7 +10,6 @@
 #include "economy/GameWallet.h"
 #include "economy/GeneticImprovements.h"
 #include "economy/SkillInfo.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
@@ -19,9 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "world/VisualGeneticTube.h"
 
 namespace {
@@ -29,14 +26,10 @@ namespace {
 const std::string kBranch1 = "Canvas/SkillPanel/Content/improvements/branch1/";
 const std::string kInfo = "Canvas/SkillPopups/info/box/";
 
-class SkillTreeScene : public pgtest::EngineTest {
+class SkillTreeScene : public pgtest::GameSceneTest {
  protected:
   void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::GameSceneTest::SetUp();
     // Businesses: one in effect, a second bought this run; the hero's first skill in effect.
     eng::Prefs::SetInt("applied_skills1", 1);
     eng::Prefs::SetInt("pending_skills1", 2);
@@ -46,13 +39,7 @@ class SkillTreeScene : public pgtest::EngineTest {
     frames(2);
     ASSERT_NE(GeneticImprovements::Instance, nullptr);
   }
-  eng::GameObject& at(const std::string& path) {
-    eng::GameObject* g = engine->find(path);
-    EXPECT_NE(g, nullptr) << path;
-    return *g;
-  }
   eng::Image& image(const std::string& path) { return *at(path).getComponent<eng::Image>(); }
-  void press(const std::string& path) { at(path).getComponent<eng::Button>()->press(); }
   GeneticImprovements& gi() { return *GeneticImprovements::Instance; }
   VisualGeneticTube& tube() { return *gi().tube.get(); }
 };

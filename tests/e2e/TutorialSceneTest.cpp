@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -27,15 +26,12 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
-#include "game/GameSystems.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ReturningPlayer.h"
 #include "world/TutorialBoard.h"
 #include "world/TutorialManager.h"
@@ -240,34 +236,19 @@ class Player {
   std::map<std::string, int> away_;
 };
 
-class TutorialRun : public ::testing::Test {
+class TutorialRun : public pgtest::GameRunTest {
  protected:
-  void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
-  void TearDown() override { eng::Log::setConsole(true); }
-
   // Plays "Usa" on the run's data folder until the tutorial is over (or mission `stopAt` starts).
   Outcome play(int stopAt = -1, int maxSeconds = 420, int width = 540, int height = 960) {
     Outcome out;
     Player player(out, stopAt);
-    eng::AppOptions options;
-    options.headless = true;
-    options.frames = maxSeconds * kFrameRate;
+    eng::AppOptions options = appOptions(maxSeconds * kFrameRate);
     options.scene = "Usa";
     options.width = width;
     options.height = height;
-    options.dataDir = (dir_.path() / "data").string();
-    eng::AppHooks hooks = makeGameHooks();
-    auto setup = hooks.setup;
-    hooks.setup = [setup, &player](eng::Engine& engine) {
-      setup(engine);
-      engine.addSystem(eng::FrameStage::Render, [&player] { player.frame(); });
-    };
-    eng::App app(options, hooks);
-    EXPECT_EQ(app.run(), eng::App::kOk);
+    EXPECT_EQ(runApp(options, pgtest::watchedGameHooks([&player](eng::Engine&) { player.frame(); })), eng::App::kOk);
     return out;
   }
-
-  pgtest::TempDir dir_;
 };
 
 TEST_F(TutorialRun, ANewPlayerTapsThroughEveryMissionWithinFiveMinutes) {
@@ -315,7 +296,7 @@ TEST_F(TutorialRun, HandsStayOnTheirControlsOnOtherScreenShapes) {
     EXPECT_EQ(out.missions, 8);
     EXPECT_TRUE(out.misplaced.empty()) << out.misplaced.front();
     EXPECT_GE(out.handsSeen.size(), 10u);
-    std::filesystem::remove_all(dir_.path() / "data");
+    std::filesystem::remove_all(dataDir());
   }
 }
 

@@ -24,12 +24,10 @@
 #include "economy/GameWallet.h"
 #include "economy/IncomeObject.h"
 #include "economy/ScrollObjectsManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
@@ -40,10 +38,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "game/GameSystems.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ReturningPlayer.h"
 #include "world/AudioSetter.h"
 #include "world/Fader.h"
@@ -66,49 +61,33 @@ struct Seen {
   float goodContentY = 0;  // how far the good list is scrolled
 };
 
-class UsaRun : public ::testing::Test {
+class UsaRun : public pgtest::GameRunTest {
  protected:
   void SetUp() override {
-    eng::Log::setConsole(std::getenv("PG_LOG") != nullptr);
-    ASSERT_TRUE(pgtest::seedTutorialOver(dir_.path() / "data"));  // these runs are not about the tutorial
+    pgtest::GameRunTest::SetUp();
+    ASSERT_TRUE(pgtest::seedTutorialOver(dataDir()));  // these runs are not about the tutorial
   }
-  void TearDown() override { eng::Log::setConsole(true); }
 
   // Runs the app headless on "Usa" with this script; returns its exit code.
   int run(const std::string& script, Seen& seen) {
-    const auto file = dir_.path() / "play.txt";
-    std::ofstream(file) << script;
-    eng::AppOptions options;
-    options.headless = true;
-    options.frames = 20000;
+    eng::AppOptions options = appOptions(20000, script);
     options.scene = "Usa";
-    options.dataDir = (dir_.path() / "data").string();
-    options.script = file.string();
-    eng::AppHooks hooks = makeGameHooks();
-    auto setup = hooks.setup;
-    hooks.setup = [setup, &seen](eng::Engine& engine) {
-      setup(engine);
-      engine.addSystem(eng::FrameStage::Render, [&seen] {
-        ScrollObjectsManager* grid = ScrollObjectsManager::Instance;
-        if (!grid || grid->incomeObjects.empty()) return;
-        IncomeObject* row = grid->incomeObjects[0][0].get();
-        seen.goodLevel = row->level;
-        seen.goodGathered = row->gathered;
-        seen.gold = GameWallet::tg;
-        seen.curPanel = DownPanelControler::curPanel;
-        if (eng::GameObject* content = eng::Engine::current().find("Canvas/Panels/GoodPanel/Content"))
-          seen.goodContentY = content->transform.rect.anchoredPosition.y;
-        if (DownPanelControler* panels = DownPanelControler::Instance) {
-          seen.unlocked = panels->unlocked;
-          seen.evilShown = panels->isOpen(3);
-        }
-      });
-    };
-    eng::App app(options, hooks);
-    return app.run();
+    return runApp(options, pgtest::watchedGameHooks([&seen](eng::Engine&) {
+      ScrollObjectsManager* grid = ScrollObjectsManager::Instance;
+      if (!grid || grid->incomeObjects.empty()) return;
+      IncomeObject* row = grid->incomeObjects[0][0].get();
+      seen.goodLevel = row->level;
+      seen.goodGathered = row->gathered;
+      seen.gold = GameWallet::tg;
+      seen.curPanel = DownPanelControler::curPanel;
+      if (eng::GameObject* content = eng::Engine::current().find("Canvas/Panels/GoodPanel/Content"))
+        seen.goodContentY = content->transform.rect.anchoredPosition.y;
+      if (DownPanelControler* panels = DownPanelControler::Instance) {
+        seen.unlocked = panels->unlocked;
+        seen.evilShown = panels->isOpen(3);
+      }
+    }));
   }
-
-  pgtest::TempDir dir_;
 };
 
 TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
@@ -160,7 +139,7 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
 TEST_F(UsaRun, ScriptDragsTheListExpectsObjectsAndDumpsTheScene) {
   {
     eng::Engine seed;
-    ASSERT_TRUE(eng::Prefs::open(dir_.path() / "data"));
+    ASSERT_TRUE(eng::Prefs::open(dataDir()));
     for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), 1);
     eng::Prefs::Save();
   }
@@ -205,7 +184,7 @@ TEST_F(UsaRun, ScriptDragsTheListExpectsObjectsAndDumpsTheScene) {
 TEST_F(UsaRun, ScreenshotShowsAGameInProgress) {
   {
     eng::Engine seed;
-    ASSERT_TRUE(eng::Prefs::open(dir_.path() / "data"));
+    ASSERT_TRUE(eng::Prefs::open(dataDir()));
     const int levels[] = {25, 10, 5, 2, 0};
     for (int n = 0; n < 5; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), levels[n]);
     eng::Prefs::SetInt("GOODmanagerKey0", 1);
@@ -242,15 +221,8 @@ TEST_F(UsaRun, ScreenshotShowsAGameInProgress) {
 }
 
 // The scene in-process, with the systems the app installs for it (no window).
-class UsaScene : public pgtest::EngineTest {
+class UsaScene : public pgtest::GameSceneTest {
  protected:
-  void SetUp() override {
-    pgtest::EngineTest::SetUp();
-    registerGameComponents();
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
-  }
   void load() {
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));
     frames(1);
@@ -263,11 +235,6 @@ class UsaScene : public pgtest::EngineTest {
   }
   ScrollObjectsManager& grid() { return *ScrollObjectsManager::Instance; }
   IncomeObject& good(int n) { return *grid().incomeObjects[0][n]; }
-  void press(const std::string& path) {
-    eng::GameObject* g = engine->find(path);
-    ASSERT_NE(g, nullptr) << path;
-    g->getComponent<eng::Button>()->press();
-  }
   // Runs frames of 0.1 s until `seconds` of scaled time have passed since the scene started.
   void until(double seconds) {
     while (eng::Time::time() + 1e-6 < seconds) engine->frame(0.1f);

@@ -1,11 +1,13 @@
 #pragma once
 // The asset generators' canvas: straight RGBA floats, shapes filled by coverage with 4 x 4
-// supersampling, laid over each other, flipped or turned, and saved as PNG (SDL2_image).
+// supersampling, laid over each other, flipped or turned, and saved as PNG (SDL2_image); and
+// pictures painted by a colour function of the place, sampled 4 x 4 a pixel (paintPng).
 // Header-only: each generator is built by itself from the command line its file gives.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -107,5 +109,43 @@ class Canvas {
   int w_, h_;
   std::vector<float> px_;
 };
+
+// A colour of a place of the picture: ARGB, alpha 0 for transparent.
+using Paint = std::function<Uint32(float, float)>;
+
+// How a picture's pixels map to paint places (u across, v upward, the same scale both ways so
+// circles stay round): the longer side spans [-1, 1], or the width does.
+enum class Span { Longer, Width };
+
+// Paints a w x h PNG at `path`, each pixel the alpha-weighted mean of 4 x 4 samples of colour(u, v).
+inline bool paintPng(const std::string& path, int w, int h, const Paint& colour, Span span = Span::Longer) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const float wide = static_cast<float>(w) / static_cast<float>(h), tall = static_cast<float>(h) / static_cast<float>(w);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float a = 0, r = 0, g = 0, b = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          float u = ((x + (sx + 0.5f) / 4) / w) * 2 - 1, v = 1 - ((y + (sy + 0.5f) / 4) / h) * 2;
+          if (span == Span::Width) v *= tall;
+          else if (wide > 1) v /= wide;
+          else u *= wide;
+          const Uint32 c = colour(u, v);
+          const float ca = ((c >> 24) & 255) / 255.0f;
+          a += ca;
+          r += ca * ((c >> 16) & 255);
+          g += ca * ((c >> 8) & 255);
+          b += ca * (c & 255);
+        }
+      const Uint32 A = static_cast<Uint32>(a / 16 * 255 + 0.5f);
+      const auto ch = [&](float t) { return a > 0 ? static_cast<Uint32>(t / a + 0.5f) : 0u; };
+      px[y * (s->pitch / 4) + x] = (A << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
+    }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
 
 }  // namespace toolgfx

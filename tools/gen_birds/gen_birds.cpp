@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "../common/Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,36 +19,7 @@
 
 namespace {
 
-using Paint = std::function<Uint32(float, float)>;
-
-// colour(u, v) with u, v in [-1, 1] (v up) returns ARGB, sampled 4x4 per pixel.
-bool draw(const std::string& path, int w, int h, const Paint& colour) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  auto* px = static_cast<Uint32*>(s->pixels);
-  const float aspect = static_cast<float>(w) / h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float a = 0, r = 0, g = 0, b = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          float u = ((x + (sx + 0.5f) / 4) / w) * 2 - 1, v = 1 - ((y + (sy + 0.5f) / 4) / h) * 2;
-          if (aspect > 1) v /= aspect; else u *= aspect;
-          const Uint32 c = colour(u, v);
-          const float ca = ((c >> 24) & 255) / 255.0f;
-          a += ca;
-          r += ca * ((c >> 16) & 255);
-          g += ca * ((c >> 8) & 255);
-          b += ca * (c & 255);
-        }
-      const Uint32 A = static_cast<Uint32>(a / 16 * 255 + 0.5f);
-      const auto ch = [&](float t) { return a > 0 ? static_cast<Uint32>(t / a + 0.5f) : 0u; };
-      px[y * (s->pitch / 4) + x] = (A << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
-    }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
+using toolgfx::Paint;
 
 // Signed distances (negative inside).
 float ellipse(float u, float v, float cx, float cy, float rx, float ry) {
@@ -197,16 +170,16 @@ Paint pickAxe() {
 
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : "assets/ima";
-  bool ok = draw(dir + "/bird_normal.png", 96, 96, bird(0xff9aa7c2, 0xffd9dfec, 0xfff2a33a, false, false));
-  ok = draw(dir + "/bird_fast.png", 96, 96, bird(0xff3d6fd1, 0xffb8d3ff, 0xfff2a33a, true, false)) && ok;
-  ok = draw(dir + "/bird_ad.png", 96, 96, bird(0xfff2b21b, 0xfffff0b0, 0xffe0583a, false, true)) && ok;
-  ok = draw(dir + "/bird_wing.png", 64, 64, wing()) && ok;
-  ok = draw(dir + "/parcel.png", 64, 64, parcel()) && ok;
-  ok = draw(dir + "/parcel_lid.png", 64, 32, lid()) && ok;
-  ok = draw(dir + "/old_man.png", 192, 192, oldMan(false)) && ok;
-  ok = draw(dir + "/old_man_croissant.png", 192, 192, oldMan(true)) && ok;
-  ok = draw(dir + "/croissant.png", 128, 128, croissant()) && ok;
-  ok = draw(dir + "/pick_axe.png", 96, 96, pickAxe()) && ok;
+  bool ok = toolgfx::paintPng(dir + "/bird_normal.png", 96, 96, bird(0xff9aa7c2, 0xffd9dfec, 0xfff2a33a, false, false));
+  ok = toolgfx::paintPng(dir + "/bird_fast.png", 96, 96, bird(0xff3d6fd1, 0xffb8d3ff, 0xfff2a33a, true, false)) && ok;
+  ok = toolgfx::paintPng(dir + "/bird_ad.png", 96, 96, bird(0xfff2b21b, 0xfffff0b0, 0xffe0583a, false, true)) && ok;
+  ok = toolgfx::paintPng(dir + "/bird_wing.png", 64, 64, wing()) && ok;
+  ok = toolgfx::paintPng(dir + "/parcel.png", 64, 64, parcel()) && ok;
+  ok = toolgfx::paintPng(dir + "/parcel_lid.png", 64, 32, lid()) && ok;
+  ok = toolgfx::paintPng(dir + "/old_man.png", 192, 192, oldMan(false)) && ok;
+  ok = toolgfx::paintPng(dir + "/old_man_croissant.png", 192, 192, oldMan(true)) && ok;
+  ok = toolgfx::paintPng(dir + "/croissant.png", 128, 128, croissant()) && ok;
+  ok = toolgfx::paintPng(dir + "/pick_axe.png", 96, 96, pickAxe()) && ok;
   std::printf(ok ? "written\n" : "failed\n");
   return ok ? 0 : 1;
 }

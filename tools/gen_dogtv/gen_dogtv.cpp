@@ -7,42 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "../common/Canvas.h"
+
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
-
-// colour(u, v): u in [-1, 1] across, v upward with the same scale (so circles stay round);
-// ARGB, alpha 0 for transparent; sampled 4x4 per pixel.
-bool draw(const std::string& path, int w, int h, const std::function<Uint32(float, float)>& colour) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  auto* px = static_cast<Uint32*>(s->pixels);
-  const float aspect = static_cast<float>(h) / static_cast<float>(w);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float a = 0, r = 0, g = 0, b = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float u = ((x + (sx + 0.5f) / 4) / w) * 2 - 1;
-          const float v = (1 - ((y + (sy + 0.5f) / 4) / h) * 2) * aspect;
-          const Uint32 c = colour(u, v);
-          const float ca = ((c >> 24) & 255) / 255.0f;
-          a += ca;
-          r += ca * ((c >> 16) & 255);
-          g += ca * ((c >> 8) & 255);
-          b += ca * (c & 255);
-        }
-      const Uint32 A = static_cast<Uint32>(a / 16 * 255 + 0.5f);
-      const auto ch = [&](float t) { return a > 0 ? static_cast<Uint32>(t / a + 0.5f) : 0u; };
-      px[y * (s->pitch / 4) + x] = (A << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
-    }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
 
 float sq(float x) { return x * x; }
 // Signed distances: below 0 inside.
@@ -131,7 +102,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const bool ok = draw(dir + "/dog.png", 88, 66, dog) && draw(dir + "/tv.png", 92, 92, tv);
+  const bool ok = toolgfx::paintPng(dir + "/dog.png", 88, 66, dog, toolgfx::Span::Width) &&
+                  toolgfx::paintPng(dir + "/tv.png", 92, 92, tv, toolgfx::Span::Width);
   if (!ok) std::fprintf(stderr, "gen_dogtv: %s\n", SDL_GetError());
   return ok ? 0 : 1;
 }

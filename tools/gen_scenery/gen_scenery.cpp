@@ -6,39 +6,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "../common/Canvas.h"
+
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace {
-
-// colour(x, y) in [-1, 1]² returns ARGB (alpha 0: transparent), sampled 4x4 per pixel.
-bool draw(const std::string& path, int size, const std::function<Uint32(float, float)>& colour) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return false;
-  auto* px = static_cast<Uint32*>(s->pixels);
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      float a = 0, r = 0, g = 0, b = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float u = ((x + (sx + 0.5f) / 4) / size) * 2 - 1, v = 1 - ((y + (sy + 0.5f) / 4) / size) * 2;
-          const Uint32 c = colour(u, v);
-          const float ca = ((c >> 24) & 255) / 255.0f;
-          a += ca;
-          r += ca * ((c >> 16) & 255);
-          g += ca * ((c >> 8) & 255);
-          b += ca * (c & 255);
-        }
-      const Uint32 A = static_cast<Uint32>(a / 16 * 255 + 0.5f);
-      const auto ch = [&](float t) { return a > 0 ? static_cast<Uint32>(t / a + 0.5f) : 0u; };
-      px[y * (s->pitch / 4) + x] = (A << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
-    }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
 
 // Four arms with a slatted sail on one side of each, turned a quarter for every arm.
 Uint32 sails(float u, float v) {
@@ -72,8 +46,8 @@ Uint32 cube(float u, float v) {
 int main(int argc, char** argv) {
   const std::string dir = argc > 1 ? argv[1] : "assets/ima";
   // 88 pixels: the size the sails are drawn at on a 1024-pixel-high screen, so they copy unscaled.
-  bool ok = draw(dir + "/windmill_sails.png", 88, sails);
-  ok = draw(dir + "/cube.png", 96, cube) && ok;
+  bool ok = toolgfx::paintPng(dir + "/windmill_sails.png", 88, 88, sails);
+  ok = toolgfx::paintPng(dir + "/cube.png", 96, 96, cube) && ok;
   std::printf(ok ? "written\n" : "failed\n");
   return ok ? 0 : 1;
 }

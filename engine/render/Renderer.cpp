@@ -219,8 +219,15 @@ void Renderer::drawFrame() {
   geometry_.clear();
   clipped_ = false;
   recording_ = true;
-  WorldPass::draw(*this);
+  // The UI is recorded first: when its opaque panels and bars cover the whole output, nothing of
+  // the world can show, and the world is not drawn at all. Otherwise the world's operations go
+  // before the UI's, as they are drawn.
   if (g_uiPass) g_uiPass(*this);
+  const std::size_t uiOps = ops_.size();
+  if (!covered(0, uiOps)) {
+    WorldPass::draw(*this);
+    std::rotate(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(uiOps), ops_.end());
+  }
   recording_ = false;
   flush();
   for (auto& overlay : overlays_) overlay();
@@ -316,6 +323,29 @@ SDL_Rect Renderer::bounds(const Op& op) const {
       break;
   }
   return {};
+}
+
+bool Renderer::covered(std::size_t from, std::size_t to) const {
+  const SDL_Rect output{0, 0, width(), height()};
+  std::vector<SDL_Rect> left{output}, next;
+  SDL_Rect clipArea = output;
+  for (std::size_t i = from; i < to && !left.empty(); ++i) {
+    const Op& op = ops_[i];
+    if (op.kind == Op::Kind::Clip) {
+      clipArea = op.hasRect ? intersect(op.dst, output) : output;
+      continue;
+    }
+    const bool opaque = op.kind == Op::Kind::Clear || (op.kind == Op::Kind::Fill && !op.blend) ||
+                        (op.kind == Op::Kind::Copy && op.opaque);
+    if (!opaque) continue;
+    const SDL_Rect a = op.kind == Op::Kind::Clear ? output : intersect(bounds(op), clipArea);
+    if (static_cast<long>(a.w) * a.h < kMinOccluderArea) continue;
+    next.clear();
+    for (const SDL_Rect& piece : left) subtract(piece, a, next);
+    left.swap(next);
+    if (left.size() > 4 * kMaxParts) return false;  // too ragged to be worth following
+  }
+  return left.empty();
 }
 
 void Renderer::flush() {

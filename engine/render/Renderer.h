@@ -176,6 +176,8 @@ class Renderer {
   // The texture's pixels, remembered by the texture, when this renderer made it from them.
   void holdPixels(SDL_Texture* tex, SDL_Surface* pixels);
   void flush();
+  // Whether the opaque operations from..to (recorded) cover every output pixel.
+  bool covered(std::size_t from, std::size_t to) const;
   // The output pixels an operation can touch (before clipping).
   SDL_Rect bounds(const Op& op) const;
   void sweep();

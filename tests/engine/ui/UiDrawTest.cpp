@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
@@ -150,6 +152,35 @@ TEST_F(UiDrawTest, WhatAnOpaquePanelCoversIsLeftOutAndTheRestStillShows) {
   EXPECT_EQ(renderer->lastFrameStats().skipped, skippedUnderOpaque - 1) << "a translucent panel hides nothing";
   EXPECT_TRUE(isColour(pixelAtCanvas(288 + 35, 512), 128, 0, 128));
   EXPECT_TRUE(isColour(pixelAtCanvas(288 + 250, 512), 0, 255, 0));
+}
+
+// The UI is drawn over the world; a UI whose opaque panels leave no pixel uncovered spares the
+// world's drawing altogether, and the world shows again through any gap.
+TEST_F(UiDrawTest, AUiCoveringTheScreenSparesTheWorldAndAGapShowsItAgain) {
+  auto* cam = engine->createObject("Main Camera")->addComponent<eng::Camera>();
+  cam->backgroundColor = eng::Color::black();
+  auto* world = engine->createObject("ground")->addComponent<eng::SpriteRenderer>();
+  world->sprite = "shape:box";
+  world->size = {40, 40};
+  world->color = {1, 0, 0, 1};
+  eng::GameObject* c = canvas();
+  image(c, "bar", {0, 462}, {576, 100}, {0, 1, 0, 1});
+  eng::Image* panel = image(c, "panel", {0, -50}, {576, 924}, {0, 0, 1, 1});
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 1000), 0, 255, 0));
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 0, 0, 255));
+  EXPECT_EQ(renderer->lastFrameStats().fills, 2) << "only the UI's";
+  EXPECT_EQ(renderer->lastFrameStats().skipped, 0) << "nothing of the world was even recorded";
+
+  panel->gameObject()->transform.rect.sizeDelta = {576, 900};  // a gap along the bottom
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 5), 255, 0, 0)) << "the world in the gap";
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 0, 0, 255)) << "the UI over the world";
+
+  panel->gameObject()->transform.rect.sizeDelta = {576, 924};
+  panel->color.a = 0.5f;
+  frames(1);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 128, 0, 128)) << "the world through a translucent panel";
 }
 
 // Counts pixels in a canvas-unit box that satisfy `lit`.

@@ -8,8 +8,10 @@
 
 namespace eng {
 
-std::string jsonKindName(const nlohmann::json& v) {
-  switch (v.type()) {
+std::string jsonKindName(const nlohmann::json& v) { return jsonKindName(v.type()); }
+
+std::string jsonKindName(nlohmann::json::value_t kind) {
+  switch (kind) {
     case nlohmann::json::value_t::null: return "null";
     case nlohmann::json::value_t::boolean: return "a bool";
     case nlohmann::json::value_t::number_integer:
@@ -23,14 +25,41 @@ std::string jsonKindName(const nlohmann::json& v) {
 }
 
 bool failKind(LoadContext& ctx, const char* expected, const nlohmann::json& value) {
-  return ctx.fail(std::string("expected ") + expected + ", got " + jsonKindName(value));
+  return failKind(ctx, expected, value.type());
 }
+
+bool failKind(LoadContext& ctx, const char* expected, nlohmann::json::value_t kind) {
+  return ctx.fail(std::string("expected ") + expected + ", got " + jsonKindName(kind));
+}
+
+namespace {
+bool doubleToFloat(double d, float& out) {
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+}  // namespace
 
 bool jsonFloat(const nlohmann::json& v, float& out) {
   if (!v.is_number()) return false;
-  const double d = v.get<double>();
-  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
-  out = static_cast<float>(d);
+  return doubleToFloat(v.get<double>(), out);
+}
+
+bool readFloat(float& out, JsonView v, LoadContext& ctx) {
+  if (!v.is_number()) return failKind(ctx, "a number", v.type());
+  if (!doubleToFloat(v.number(), out)) return ctx.fail("number out of range");
+  return true;
+}
+
+bool readView(bool& out, JsonView v, LoadContext& ctx) {
+  if (!v.is_boolean()) return failKind(ctx, "a bool", v.type());
+  out = v.boolean();
+  return true;
+}
+
+bool readView(std::string& out, JsonView v, LoadContext& ctx) {
+  if (!v.is_string()) return failKind(ctx, "a string", v.type());
+  out = v.string();
   return true;
 }
 
@@ -72,6 +101,16 @@ bool readFloats(float* out, std::size_t minCount, std::size_t maxCount, const nl
   return true;
 }
 
+bool readFloats(float* out, std::size_t minCount, std::size_t maxCount, JsonView v, LoadContext& ctx,
+                const char* what) {
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return failKind(ctx, what, v.type());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    auto step = ctx.at(i);
+    if (!readFloat(out[i], v[i], ctx)) return false;
+  }
+  return true;
+}
+
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -104,6 +143,20 @@ bool FieldCodec<Vec2>::read(Vec2& out, const nlohmann::json& v, LoadContext& ctx
   float f[2] = {0, 0};
   if (!readFloats(f, 2, 2, v, ctx, "[x, y]")) return false;
   out = {f[0], f[1]};
+  return true;
+}
+
+bool readView(Vec2& out, JsonView v, LoadContext& ctx) {
+  float f[2] = {0, 0};
+  if (!readFloats(f, 2, 2, v, ctx, "[x, y]")) return false;
+  out = {f[0], f[1]};
+  return true;
+}
+
+bool readView(Vec3& out, JsonView v, LoadContext& ctx) {
+  float f[3] = {0, 0, 0};
+  if (!readFloats(f, 2, 3, v, ctx, "[x, y] or [x, y, z]")) return false;
+  out = {f[0], f[1], f[2]};
   return true;
 }
 

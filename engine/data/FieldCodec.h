@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/data/JsonDoc.h"
 #include "engine/data/LoadContext.h"
 
 namespace eng {
@@ -32,12 +33,20 @@ struct FieldCodec;  // no codec for this field type: specialise it
 
 // Names the JSON kind of a value for error messages ("a number", "a string", ...).
 std::string jsonKindName(const nlohmann::json& value);
+std::string jsonKindName(nlohmann::json::value_t kind);
 bool failKind(LoadContext& ctx, const char* expected, const nlohmann::json& value);
+bool failKind(LoadContext& ctx, const char* expected, nlohmann::json::value_t kind);
 // A JSON number as a float; false for anything else and for a number past the float range (a
 // plain conversion of such a number is undefined).
 bool jsonFloat(const nlohmann::json& value, float& out);
 // Reads a float field: fails naming the kind, or "number out of range".
 bool readFloat(float& out, const nlohmann::json& v, LoadContext& ctx);
+// The same readings from a parsed file's value, with the same errors, for the loaders' own keys.
+bool readFloat(float& out, JsonView v, LoadContext& ctx);
+bool readView(bool& out, JsonView v, LoadContext& ctx);
+bool readView(std::string& out, JsonView v, LoadContext& ctx);
+bool readView(Vec2& out, JsonView v, LoadContext& ctx);
+bool readView(Vec3& out, JsonView v, LoadContext& ctx);
 
 template <> struct FieldCodec<bool> {
   static bool read(bool& out, const nlohmann::json& v, LoadContext& ctx);

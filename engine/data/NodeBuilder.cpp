@@ -9,16 +9,18 @@
 namespace eng {
 
 namespace {
-bool isOneOf(const std::string& key, std::initializer_list<const char*> keys) {
-  for (const char* k : keys)
+bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+  for (std::string_view k : keys)
     if (key == k) return true;
   return false;
 }
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 }  // namespace
 
-std::unique_ptr<GameObject> NodeBuilder::build(const nlohmann::json& node) {
+std::unique_ptr<GameObject> NodeBuilder::build(JsonView node) {
   if (!node.is_object()) {
-    failKind(ctx_, "an object node", node);
+    failKind(ctx_, "an object node", node.type());
     return nullptr;
   }
   if (node.contains("template")) return buildInstance(node);
@@ -44,7 +46,7 @@ std::unique_ptr<GameObject> NodeBuilder::buildTemplate(const Template& tmpl) {
   std::unique_ptr<GameObject> root;
   // Caught here, while the template's file and position are current, so the error names them.
   readGuarded(ctx_, [&] {
-    root = build(tmpl.node());
+    root = build(tmpl.root());
     if (root) {
       scope->roots = {root.get()};
       if (!ctx_.resolveSince(mark)) root.reset();
@@ -58,15 +60,15 @@ std::unique_ptr<GameObject> NodeBuilder::buildTemplate(const Template& tmpl) {
   return root;
 }
 
-std::unique_ptr<GameObject> NodeBuilder::buildInstance(const nlohmann::json& node) {
-  const auto& ref = node["template"];
+std::unique_ptr<GameObject> NodeBuilder::buildInstance(JsonView node) {
+  const JsonView ref = node.find("template");
   if (!ref.is_string()) {
     auto s = ctx_.at("template");
-    failKind(ctx_, "a template path", ref);
+    failKind(ctx_, "a template path", ref.type());
     return nullptr;
   }
   std::string error;
-  const Template* tmpl = Resources::loadTemplate(ref.get<std::string>(), error);
+  const Template* tmpl = Resources::loadTemplate(ref.string(), error);
   if (!tmpl) {
     ctx_.fail(error);
     return nullptr;
@@ -84,67 +86,78 @@ std::unique_ptr<GameObject> NodeBuilder::buildInstance(const nlohmann::json& nod
   return root;
 }
 
-bool NodeBuilder::readObjectKeys(GameObject& g, const nlohmann::json& node, bool instance) {
-  for (auto& [key, v] : node.items()) {
-    if (!isOneOf(key, {"name", "active", "tag", "transform", "rect", "components", "children", "template", "set"}) ||
-        (!instance && (key == "template" || key == "set")))
-      return ctx_.fail("unknown key \"" + key + "\" of an object");
+bool NodeBuilder::readObjectKeys(GameObject& g, JsonView node, bool instance) {
+  // Each key found once, in the one pass that checks them (members come in name order).
+  JsonView name, tag, active, transform, rect, components, set, children;
+  for (JsonView m : node.children()) {
+    const std::string_view key = m.key();
+    if (key == "name") name = m;
+    else if (key == "tag") tag = m;
+    else if (key == "active") active = m;
+    else if (key == "transform") transform = m;
+    else if (key == "rect") rect = m;
+    else if (key == "components") components = m;
+    else if (key == "children") children = m;
+    else if (instance && key == "set") set = m;
+    else if (!instance || key != "template") return ctx_.fail("unknown key " + inQuotes(key) + " of an object");
   }
-  if (auto it = node.find("name"); it != node.end()) {
+  if (name) {
     auto s = ctx_.at("name");
-    if (!FieldCodec<std::string>::read(g.name, *it, ctx_)) return false;
+    if (!readView(g.name, name, ctx_)) return false;
   }
-  if (auto it = node.find("tag"); it != node.end()) {
+  if (tag) {
     auto s = ctx_.at("tag");
-    if (!FieldCodec<std::string>::read(g.tag, *it, ctx_)) return false;
+    if (!readView(g.tag, tag, ctx_)) return false;
   }
-  if (auto it = node.find("active"); it != node.end()) {
+  if (active) {
     auto s = ctx_.at("active");
     bool on = true;
-    if (!FieldCodec<bool>::read(on, *it, ctx_)) return false;
+    if (!readView(on, active, ctx_)) return false;
     g.setActive(on);
   }
-  if (auto it = node.find("transform"); it != node.end()) {
+  if (transform) {
     auto s = ctx_.at("transform");
-    if (!readTransform(g.transform, *it)) return false;
+    if (!readTransform(g.transform, transform)) return false;
   }
-  if (auto it = node.find("rect"); it != node.end()) {
+  if (rect) {
     auto s = ctx_.at("rect");
-    if (!readRect(g.transform, *it)) return false;
+    if (!readRect(g.transform, rect)) return false;
   }
-  if (auto it = node.find("components"); it != node.end()) {
+  if (components) {
     auto s = ctx_.at("components");
-    if (!readComponents(g, *it)) return false;
+    if (!readComponents(g, components)) return false;
   }
-  if (auto it = node.find("set"); it != node.end()) {
+  if (set) {
     auto s = ctx_.at("set");
-    if (!applySet(g, *it)) return false;
+    if (!applySet(g, set)) return false;
   }
-  if (auto it = node.find("children"); it != node.end()) {
+  if (children) {
     auto s = ctx_.at("children");
-    if (!readChildren(g, *it)) return false;
+    if (!readChildren(g, children)) return false;
   }
   return true;
 }
 
-bool NodeBuilder::readTransform(Transform& t, const nlohmann::json& v) {
-  if (!v.is_object()) return failKind(ctx_, "an object", v);
-  for (auto& [key, val] : v.items()) {
+bool NodeBuilder::readTransform(Transform& t, JsonView v) {
+  if (!v.is_object()) return failKind(ctx_, "an object", v.type());
+  for (JsonView val : v.children()) {
+    const std::string_view key = val.key();
     auto s = ctx_.at(key);
     bool ok = false;
-    if (key == "position") ok = FieldCodec<Vec3>::read(t.localPosition, val, ctx_);
-    else if (key == "rotation") ok = FieldCodec<Vec3>::read(t.localEulerAngles, val, ctx_);
-    else if (key == "scale") ok = FieldCodec<Vec3>::read(t.localScale, val, ctx_);
-    else return ctx_.fail("unknown key \"" + key + "\" of a transform (use position, rotation, scale)");
+    if (key == "position") ok = readView(t.localPosition, val, ctx_);
+    else if (key == "rotation") ok = readView(t.localEulerAngles, val, ctx_);
+    else if (key == "scale") ok = readView(t.localScale, val, ctx_);
+    else return ctx_.fail("unknown key " + inQuotes(key) + " of a transform (use position, rotation, scale)");
     if (!ok) return false;
   }
   return true;
 }
 
-bool NodeBuilder::readRect(Transform& t, const nlohmann::json& v) {
-  if (!v.is_object()) return failKind(ctx_, "an object", v);
+bool NodeBuilder::readRect(Transform& t, JsonView v) {
+  if (!v.is_object()) return failKind(ctx_, "an object", v.type());
   t.isRect = true;
-  for (auto& [key, val] : v.items()) {
+  for (JsonView val : v.children()) {
+    const std::string_view key = val.key();
     auto s = ctx_.at(key);
     Vec2* target = nullptr;
     if (key == "anchorMin") target = &t.rect.anchorMin;
@@ -152,37 +165,40 @@ bool NodeBuilder::readRect(Transform& t, const nlohmann::json& v) {
     else if (key == "pivot") target = &t.rect.pivot;
     else if (key == "pos") target = &t.rect.anchoredPosition;
     else if (key == "size") target = &t.rect.sizeDelta;
-    else return ctx_.fail("unknown key \"" + key + "\" of a rect (use anchorMin, anchorMax, pivot, pos, size)");
-    if (!FieldCodec<Vec2>::read(*target, val, ctx_)) return false;
+    else return ctx_.fail("unknown key " + inQuotes(key) + " of a rect (use anchorMin, anchorMax, pivot, pos, size)");
+    if (!readView(*target, val, ctx_)) return false;
   }
   return true;
 }
 
-bool NodeBuilder::readComponents(GameObject& g, const nlohmann::json& list) {
-  if (!list.is_array()) return failKind(ctx_, "an array of components", list);
+bool NodeBuilder::readComponents(GameObject& g, JsonView list) {
+  if (!list.is_array()) return failKind(ctx_, "an array of components", list.type());
   for (std::size_t i = 0; i < list.size(); ++i) {
     auto s = ctx_.at(i);
-    const auto& c = list[i];
-    if (!c.is_object()) return failKind(ctx_, "a component object", c);
-    auto type = c.find("type");
-    if (type == c.end() || !type->is_string()) return ctx_.fail("a component needs a \"type\" text");
-    const std::string typeName = type->get<std::string>();
+    const JsonView c = list[i];
+    if (!c.is_object()) return failKind(ctx_, "a component object", c.type());
+    const JsonView type = c.find("type");
+    if (!type.is_string()) return ctx_.fail("a component needs a \"type\" text");
+    const std::string_view typeName = type.string();
     const TypeInfo* info = Registry::instance().find(typeName);
-    if (!info) return ctx_.fail("unknown component type \"" + typeName + "\"");
+    if (!info) return ctx_.fail("unknown component type " + inQuotes(typeName));
     // Every key is checked before the component exists, so a bad one builds nothing.
-    for (auto& [key, val] : c.items())
+    for (JsonView val : c.children()) {
+      const std::string_view key = val.key();
       if (key != "type" && key != "enabled" && !info->field(key))
-        return ctx_.fail("unknown field \"" + key + "\" of " + typeName);
+        return ctx_.fail("unknown field " + inQuotes(key) + " of " + std::string(typeName));
+    }
     Component* comp = g.addComponent(info->create());
-    for (auto& [key, val] : c.items()) {
+    for (JsonView val : c.children()) {
+      const std::string_view key = val.key();
       if (key == "type") continue;
       auto fs = ctx_.at(key);
       if (key == "enabled") {
         bool on = true;
-        if (!FieldCodec<bool>::read(on, val, ctx_)) return false;
+        if (!readView(on, val, ctx_)) return false;
         comp->setEnabled(on);
-      } else if (!info->field(key)->read(*comp, val, ctx_)) {
-        if (!ctx_.failed()) ctx_.fail("bad value for field \"" + key + "\" of " + typeName);
+      } else if (!info->field(key)->read(*comp, val.toJson(), ctx_)) {
+        if (!ctx_.failed()) ctx_.fail("bad value for field " + inQuotes(key) + " of " + std::string(typeName));
         return false;
       }
     }
@@ -190,8 +206,8 @@ bool NodeBuilder::readComponents(GameObject& g, const nlohmann::json& list) {
   return true;
 }
 
-bool NodeBuilder::readChildren(GameObject& g, const nlohmann::json& list) {
-  if (!list.is_array()) return failKind(ctx_, "an array of objects", list);
+bool NodeBuilder::readChildren(GameObject& g, JsonView list) {
+  if (!list.is_array()) return failKind(ctx_, "an array of objects", list.type());
   for (std::size_t i = 0; i < list.size(); ++i) {
     auto s = ctx_.at(i);
     std::unique_ptr<GameObject> child = build(list[i]);
@@ -201,36 +217,38 @@ bool NodeBuilder::readChildren(GameObject& g, const nlohmann::json& list) {
   return true;
 }
 
-bool NodeBuilder::applySet(GameObject& root, const nlohmann::json& set) {
-  if (!set.is_object()) return failKind(ctx_, "an object of overrides", set);
-  for (auto& [key, val] : set.items()) {
+bool NodeBuilder::applySet(GameObject& root, JsonView set) {
+  if (!set.is_object()) return failKind(ctx_, "an object of overrides", set.type());
+  for (JsonView val : set.children()) {
+    const std::string_view key = val.key();
     auto s = ctx_.at(key);
-    if (key.find(':') != std::string::npos) {
+    if (key.find(':') != std::string_view::npos) {
       if (!applyFieldOverride(root, key, val)) return false;
       continue;
     }
     GameObject* target = key.empty() || key == "." ? &root : root.find(key);
-    if (!target) return ctx_.fail("override of a missing object \"" + key + "\"");
-    if (!val.is_object()) return failKind(ctx_, "an object of active, name, tag, rect, transform", val);
-    for (auto& [k, v] : val.items())
-      if (!isOneOf(k, {"active", "name", "tag", "rect", "transform"}))
-        return ctx_.fail("unknown key \"" + k + "\" of an object override (use active, name, tag, rect, transform)");
+    if (!target) return ctx_.fail("override of a missing object " + inQuotes(key));
+    if (!val.is_object()) return failKind(ctx_, "an object of active, name, tag, rect, transform", val.type());
+    for (JsonView m : val.children())
+      if (!isOneOf(m.key(), {"active", "name", "tag", "rect", "transform"}))
+        return ctx_.fail("unknown key " + inQuotes(m.key()) +
+                         " of an object override (use active, name, tag, rect, transform)");
     if (!readObjectKeys(*target, val, false)) return false;
   }
   return true;
 }
 
-bool NodeBuilder::applyFieldOverride(GameObject& root, const std::string& key, const nlohmann::json& value) {
+bool NodeBuilder::applyFieldOverride(GameObject& root, std::string_view key, JsonView value) {
   const auto colon = key.rfind(':');
-  const std::string path = key.substr(0, colon);
-  const std::string rest = key.substr(colon + 1);
+  const std::string path(key.substr(0, colon));
+  const std::string_view rest = key.substr(colon + 1);
   const auto dot = rest.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size())
-    return ctx_.fail("override key \"" + key + "\" is not \"child/path:Type.field\"");
-  const std::string typeName = rest.substr(0, dot);
-  const std::string fieldName = rest.substr(dot + 1);
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size())
+    return ctx_.fail("override key " + inQuotes(key) + " is not \"child/path:Type.field\"");
+  const std::string typeName(rest.substr(0, dot));
+  const std::string fieldName(rest.substr(dot + 1));
   GameObject* target = path.empty() || path == "." ? &root : root.find(path);
-  if (!target) return ctx_.fail("override of a missing object \"" + path + "\"");
+  if (!target) return ctx_.fail("override of a missing object " + inQuotes(path));
   Component* comp = nullptr;
   for (auto& c : target->components())
     if (c->typeName() == typeName) {
@@ -240,14 +258,14 @@ bool NodeBuilder::applyFieldOverride(GameObject& root, const std::string& key, c
   if (!comp) return ctx_.fail("object \"" + path + "\" has no component \"" + typeName + "\"");
   if (fieldName == "enabled") {
     bool on = true;
-    if (!FieldCodec<bool>::read(on, value, ctx_)) return false;
+    if (!readView(on, value, ctx_)) return false;
     comp->setEnabled(on);
     return true;
   }
   const TypeInfo* info = Registry::instance().find(typeName);
   const FieldInfo* field = info ? info->field(fieldName) : nullptr;
   if (!field) return ctx_.fail("unknown field \"" + fieldName + "\" of " + typeName);
-  if (!field->read(*comp, value, ctx_)) {
+  if (!field->read(*comp, value.toJson(), ctx_)) {
     if (!ctx_.failed()) ctx_.fail("bad value for field \"" + fieldName + "\" of " + typeName);
     return false;
   }

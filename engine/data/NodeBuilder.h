@@ -3,9 +3,8 @@
 // recording the first error in the LoadContext. Nothing it builds is alive until adopted.
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
+#include "engine/data/JsonDoc.h"
 #include "engine/data/LoadContext.h"
 
 namespace eng {
@@ -18,19 +17,19 @@ class NodeBuilder {
 
   // One node (plain or template instance), in the context's current file and scope; its own
   // references are left for the caller to resolve. nullptr on failure.
-  std::unique_ptr<GameObject> build(const nlohmann::json& node);
+  std::unique_ptr<GameObject> build(JsonView node);
   // A template's tree in its own file and scope, with its references resolved. nullptr on failure.
   std::unique_ptr<GameObject> buildTemplate(const Template& tmpl);
 
  private:
-  std::unique_ptr<GameObject> buildInstance(const nlohmann::json& node);
-  bool readObjectKeys(GameObject& g, const nlohmann::json& node, bool instance);
-  bool readTransform(Transform& t, const nlohmann::json& v);
-  bool readRect(Transform& t, const nlohmann::json& v);
-  bool readComponents(GameObject& g, const nlohmann::json& list);
-  bool readChildren(GameObject& g, const nlohmann::json& list);
-  bool applySet(GameObject& root, const nlohmann::json& set);
-  bool applyFieldOverride(GameObject& root, const std::string& key, const nlohmann::json& value);
+  std::unique_ptr<GameObject> buildInstance(JsonView node);
+  bool readObjectKeys(GameObject& g, JsonView node, bool instance);
+  bool readTransform(Transform& t, JsonView v);
+  bool readRect(Transform& t, JsonView v);
+  bool readComponents(GameObject& g, JsonView list);
+  bool readChildren(GameObject& g, JsonView list);
+  bool applySet(GameObject& root, JsonView set);
+  bool applyFieldOverride(GameObject& root, std::string_view key, JsonView value);
 
   LoadContext& ctx_;
 };

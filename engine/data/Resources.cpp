@@ -1,13 +1,14 @@
 #include "engine/data/Resources.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonDoc.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/Template.h"
 
@@ -55,7 +56,7 @@ struct State {
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates;
   struct Document {
     std::string text;
-    std::shared_ptr<const nlohmann::json> doc;
+    std::shared_ptr<const JsonDoc> doc;
   };
   std::map<std::string, Document, std::less<>> documents;
 };
@@ -97,17 +98,22 @@ std::optional<std::string> readText(std::string_view relative, std::string& erro
     error = name + ": not a path inside the assets folder";
     return std::nullopt;
   }
-  std::ifstream in(Resources::path(relative), std::ios::binary);
+  // One read of the whole file, unbuffered: a stream's own buffer would only be copied out of.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(Resources::path(relative).c_str(), "rb"), &std::fclose);
   if (!in) {
     error = name + ": file not found";
     return std::nullopt;
   }
+  std::setvbuf(in.get(), nullptr, _IONBF, 0);
   std::string text;
-  in.seekg(0, std::ios::end);
-  text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-  in.seekg(0, std::ios::beg);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!in) {
+  long size = -1;
+  if (std::fseek(in.get(), 0, SEEK_END) == 0) size = std::ftell(in.get());
+  if (size < 0 || std::fseek(in.get(), 0, SEEK_SET) != 0) {
+    error = name + ": cannot be read";
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(size));
+  if (std::fread(text.data(), 1, text.size(), in.get()) != text.size() || std::ferror(in.get())) {
     error = name + ": cannot be read";
     return std::nullopt;
   }
@@ -120,6 +126,13 @@ std::optional<nlohmann::json> parseText(const std::string& text, std::string_vie
   if (!doc) error = ctx.error();
   return doc;
 }
+
+std::shared_ptr<const JsonDoc> parseDoc(const std::string& text, std::string_view relative, std::string& error) {
+  LoadContext ctx(Resources::displayName(relative));
+  auto doc = JsonDoc::parse(text, ctx);
+  if (!doc) error = ctx.error();
+  return doc;
+}
 }  // namespace
 
 std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std::string& error) {
@@ -128,16 +141,15 @@ std::optional<nlohmann::json> Resources::readJson(std::string_view relative, std
   return parseText(*text, relative, error);
 }
 
-std::shared_ptr<const nlohmann::json> Resources::loadDocument(std::string_view relative, std::string& error) {
+std::shared_ptr<const JsonDoc> Resources::loadDocument(std::string_view relative, std::string& error) {
   auto text = readText(relative, error);
   if (!text) return nullptr;
   auto& cache = state().documents;
   auto it = cache.find(relative);
   // Reading the text is cheap next to parsing it; an unchanged file reuses its parse.
   if (it != cache.end() && it->second.text == *text) return it->second.doc;
-  auto parsed = parseText(*text, relative, error);
-  if (!parsed) return nullptr;
-  auto doc = std::make_shared<const nlohmann::json>(std::move(*parsed));
+  auto doc = parseDoc(*text, relative, error);
+  if (!doc) return nullptr;
   if (it == cache.end()) it = cache.emplace(std::string(relative), State::Document{}).first;
   it->second = {std::move(*text), doc};
   return doc;
@@ -152,17 +164,18 @@ std::shared_ptr<const Template> Resources::shareTemplate(std::string_view path, 
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   const std::string rel = std::string(path) + ".json";
   std::string readError;
-  auto json = readJson(rel, readError);
-  if (!json) {
+  std::shared_ptr<const JsonDoc> doc;
+  if (auto text = readText(rel, readError)) doc = parseDoc(*text, rel, readError);
+  if (!doc) {
     error = readError.ends_with(": file not found") ? "missing template \"" + std::string(path) + "\" (" + readError + ")"
                                                     : readError;
     return nullptr;
   }
-  if (!json->is_object()) {
+  if (!doc->root().is_object()) {
     error = displayName(rel) + ": a template is one object node";
     return nullptr;
   }
-  auto t = std::make_shared<const Template>(std::string(path), displayName(rel), std::move(*json));
+  auto t = std::make_shared<const Template>(std::string(path), displayName(rel), std::move(doc));
   cache.emplace(std::string(path), t);
   return t;
 }

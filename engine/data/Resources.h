@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class JsonDoc;
 class Template;
 
 class Resources {
@@ -42,7 +43,7 @@ class Resources {
   static std::optional<nlohmann::json> readJson(std::string_view relative, std::string& error);
   // Same, kept parsed while the file's text stays the same (scene files): a changed file is
   // parsed again. nullptr with `error` on failure.
-  static std::shared_ptr<const nlohmann::json> loadDocument(std::string_view relative, std::string& error);
+  static std::shared_ptr<const JsonDoc> loadDocument(std::string_view relative, std::string& error);
   static void clearCache();
 };
 

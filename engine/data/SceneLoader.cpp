@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/JsonDoc.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/NodeBuilder.h"
 #include "engine/data/Resources.h"
@@ -14,18 +15,19 @@ namespace eng {
 
 namespace {
 // Builds every root of a scene file detached, then resolves the file's references.
-bool buildSceneUnguarded(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
-  if (!doc.is_object()) return failKind(ctx, "a scene object {\"objects\": [...]}", doc);
-  for (auto& [key, v] : doc.items())
-    if (key != "objects") return ctx.fail("unknown key \"" + key + "\" of a scene (use objects)");
-  auto it = doc.find("objects");
-  if (it == doc.end()) return ctx.fail("a scene needs \"objects\"");
+bool buildSceneUnguarded(JsonView doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
+  if (!doc.is_object()) return failKind(ctx, "a scene object {\"objects\": [...]}", doc.type());
+  for (JsonView m : doc.children())
+    if (m.key() != "objects") return ctx.fail("unknown key \"" + std::string(m.key()) + "\" of a scene (use objects)");
+  const JsonView objects = doc.find("objects");
+  if (!objects) return ctx.fail("a scene needs \"objects\"");
   auto s = ctx.at("objects");
-  if (!it->is_array()) return failKind(ctx, "an array of objects", *it);
+  if (!objects.is_array()) return failKind(ctx, "an array of objects", objects.type());
   NodeBuilder builder(ctx);
-  for (std::size_t i = 0; i < it->size(); ++i) {
+  roots.reserve(objects.size());
+  for (std::size_t i = 0; i < objects.size(); ++i) {
     auto step = ctx.at(i);
-    std::unique_ptr<GameObject> root = builder.build((*it)[i]);
+    std::unique_ptr<GameObject> root = builder.build(objects[i]);
     if (!root) return false;
     ctx.scope()->roots.push_back(root.get());
     roots.push_back(std::move(root));
@@ -33,14 +35,14 @@ bool buildSceneUnguarded(const nlohmann::json& doc, LoadContext& ctx, std::vecto
   return ctx.resolveAll();
 }
 
-bool buildScene(const nlohmann::json& doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
+bool buildScene(JsonView doc, LoadContext& ctx, std::vector<std::unique_ptr<GameObject>>& roots) {
   const bool ok = readGuarded(ctx, [&] { return buildSceneUnguarded(doc, ctx, roots); });
   if (!ok) roots.clear();
   return ok;
 }
 
 // Builds a template file's tree as `Instantiate` would, for checking it.
-std::unique_ptr<GameObject> buildTemplateNode(const nlohmann::json& doc, LoadContext& ctx) {
+std::unique_ptr<GameObject> buildTemplateNode(JsonView doc, LoadContext& ctx) {
   std::unique_ptr<GameObject> root;
   readGuarded(ctx, [&] {
     NodeBuilder builder(ctx);
@@ -75,7 +77,7 @@ bool SceneLoader::loadInto(Engine& engine, std::string_view name) {
   }
   LoadContext ctx(Resources::displayName(rel));
   std::vector<std::unique_ptr<GameObject>> roots;
-  if (!buildScene(*doc, ctx, roots)) {
+  if (!buildScene(doc->root(), ctx, roots)) {
     Log::error(ctx.error());
     return false;
   }
@@ -101,14 +103,14 @@ bool SceneLoader::check(std::string_view relativePath, std::string& error) {
   auto doc = Resources::loadDocument(relativePath, error);
   if (!doc) return false;
   LoadContext ctx(Resources::displayName(relativePath));
-  if (doc->is_object() && doc->contains("objects")) {
+  if (doc->root().is_object() && doc->root().contains("objects")) {
     std::vector<std::unique_ptr<GameObject>> roots;
-    if (!buildScene(*doc, ctx, roots)) error = ctx.error();
+    if (!buildScene(doc->root(), ctx, roots)) error = ctx.error();
   } else {
     auto scope = std::make_shared<LoadContext::Scope>();
     scope->isTemplate = true;
     ctx.enter(ctx.file(), scope);
-    std::unique_ptr<GameObject> root = buildTemplateNode(*doc, ctx);
+    std::unique_ptr<GameObject> root = buildTemplateNode(doc->root(), ctx);
     if (root) {
       scope->roots = {root.get()};
       readGuarded(ctx, [&] { return ctx.resolveAll(); });

@@ -186,6 +186,6 @@ void PurchaseController::OnPurchaseFailed(const eng::StoreProduct& product, eng:
   // The player hears how it ended; nothing was granted.
   UIManager::ShowTips(failureReason == eng::PurchaseFailureReason::UserCancelled
                           ? "Purchase cancelled: nothing was charged."
-                          : "The purchase did not go through: no diamonds were added.");
+                          : "The purchase did not go through: nothing was charged.");
   purchaseFailed().raise(failureReason);
 }

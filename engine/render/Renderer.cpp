@@ -24,7 +24,8 @@ constexpr long kKeepFrames = 120;  // a cached text, shape or picture unused thi
 // keeping it for the full time would hold a copy of every value a ticking timer ever showed.
 constexpr long kKeepOnceUsed = 2;
 constexpr long kSweepEvery = 60;
-// Cached pixels beyond this are dropped, least recently used first, at the end of a frame.
+// Cached pixels beyond what the frame itself drew and this much more are dropped, least recently
+// used first, at the end of a frame.
 constexpr std::size_t kCacheBudget = 8u << 20;
 constexpr std::uint32_t kWhite = 0xffffffffu;
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
@@ -1006,6 +1007,19 @@ void Renderer::sweep() {
   if (full)
     std::erase_if(shownBy_, [this](const auto& e) { return !texts_.contains(e.second); });
   if (cachedBytes_ <= kCacheBudget) return;
+  // The budget is room beyond what this frame drew: a frame of the game scene draws more than
+  // the budget alone, and a budget below that dropped every entry the frame did not draw, so a
+  // breathing picture was scaled anew in every frame instead of keeping its few sizes.
+  std::size_t drawn = 0;
+  auto count = [this, &drawn](const auto& cache) {
+    for (const auto& [k, b] : cache)
+      if (b.lastUsed >= frames_) drawn += bytesOf(b.base) * ((b.plain ? 2 : 1) + (b.tinted ? 2 : 0));
+  };
+  count(texts_);
+  count(shapes_);
+  count(pictures_);
+  const std::size_t budget = drawn + kCacheBudget;
+  if (cachedBytes_ <= budget) return;
   // Over the budget (many changing texts, a scaling picture): drop the least recently used
   // entries, never one this frame drew.
   struct Entry {
@@ -1019,7 +1033,7 @@ void Renderer::sweep() {
   for (auto& [k, b] : pictures_) all.push_back({b.lastUsed, 2, &k});
   std::sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.lastUsed < b.lastUsed; });
   for (const Entry& e : all) {
-    if (cachedBytes_ <= kCacheBudget * 3 / 4 || e.lastUsed >= frames_) break;
+    if (cachedBytes_ <= drawn + kCacheBudget * 3 / 4 || e.lastUsed >= frames_) break;
     if (e.cache == 0) {
       auto it = texts_.find(*static_cast<const std::string*>(e.key));
       release(it->second);

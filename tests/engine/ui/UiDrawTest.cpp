@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
@@ -114,6 +116,30 @@ TEST_F(UiDrawTest, TickingTimersKeepOnlyTheTextsTheyShow) {
   const long before = renderer->textRasterizations();
   frames(200);
   EXPECT_EQ(renderer->textRasterizations(), before);
+}
+
+// A frame that draws more pixels than the cache's budget still keeps what it drew a frame ago:
+// two labels shown in turn are rasterised once each, not again at every turn.
+TEST_F(UiDrawTest, ALargeFrameKeepsWhatItDrewAFrameAgo) {
+  eng::GameObject* c = canvas();
+  for (int i = 0; i < 3; ++i) {  // three full-screen discs: some 12 MB of cached pixels
+    eng::Image* disc = image(c, "disc" + std::to_string(i), {0, 0}, {576, 1024}, {1, 0.3f * i, 0, 1});
+    disc->sprite = "shape:circle";
+  }
+  auto* tick = rect(c, "tick", {0, 100}, {300, 60})->addComponent<eng::Text>();
+  auto* tock = rect(c, "tock", {0, -100}, {300, 60})->addComponent<eng::Text>();
+  tick->text = "Tick";
+  tock->text = "Tock";
+  tock->gameObject()->setActive(false);
+  frames(1);
+  const long first = renderer->textRasterizations();
+  for (int f = 0; f < 20; ++f) {
+    tick->gameObject()->setActive(f % 2 == 1);
+    tock->gameObject()->setActive(f % 2 == 0);
+    frames(1);
+  }
+  EXPECT_GT(renderer->cachedBytes(), 8u << 20);
+  EXPECT_EQ(renderer->textRasterizations(), first + 1) << "only Tock's first showing";
 }
 
 TEST_F(UiDrawTest, FadedTextBlendsItsBakedAlpha) {

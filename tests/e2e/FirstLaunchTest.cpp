@@ -29,7 +29,7 @@ struct Seen {
 class FirstLaunch : public pgtest::GameRunTest {
  protected:
   int run(const std::string& script, Seen& seen) {
-    return runApp(appOptions(20000, script), pgtest::watchedGameHooks([&seen](eng::Engine& engine) {
+    return runApp(headless(20000, script), pgtest::watchedGameHooks([&seen](eng::Engine& engine) {
       const std::string& name = engine.activeScene().name;
       if (seen.scenes.empty() || seen.scenes.back() != name) seen.scenes.push_back(name);
       if (name != "Comics") return;

@@ -60,11 +60,9 @@ class HeadlessDraw : public pgtest::GameRunTest {
                                     << "tap Canvas/BottomBar/EvilTab\n"
                                     << "wait 1\n"
                                     << "quit\n";
-    eng::AppOptions options;
-    options.headless = true;
+    eng::AppOptions options = headless(5000);
     options.drawEveryFrame = drawEveryFrame;
     options.scene = "Usa";
-    options.frames = 5000;
     options.dataDir = (dir / "data").string();
     options.script = (dir / "play.txt").string();
     Outcome out;

@@ -33,7 +33,7 @@ struct Seen {
 class SettingsScene : public pgtest::GameRunTest {
  protected:
   int run(const std::string& script, Seen& seen) {
-    eng::AppOptions options = appOptions(2000, script);
+    eng::AppOptions options = headless(2000, script);
     options.scene = "Usa";
     const auto watch = [&seen](eng::Engine& engine) {
       Settings* s = Settings::Instance;

@@ -242,7 +242,7 @@ class TutorialRun : public pgtest::GameRunTest {
   Outcome play(int stopAt = -1, int maxSeconds = 420, int width = 540, int height = 960) {
     Outcome out;
     Player player(out, stopAt);
-    eng::AppOptions options = appOptions(maxSeconds * kFrameRate);
+    eng::AppOptions options = headless(maxSeconds * kFrameRate);
     options.scene = "Usa";
     options.width = width;
     options.height = height;

@@ -70,7 +70,7 @@ class UsaRun : public pgtest::GameRunTest {
 
   // Runs the app headless on "Usa" with this script; returns its exit code.
   int run(const std::string& script, Seen& seen) {
-    eng::AppOptions options = appOptions(20000, script);
+    eng::AppOptions options = headless(20000, script);
     options.scene = "Usa";
     return runApp(options, pgtest::watchedGameHooks([&seen](eng::Engine&) {
       ScrollObjectsManager* grid = ScrollObjectsManager::Instance;

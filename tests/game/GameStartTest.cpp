@@ -19,10 +19,9 @@
 #include "framework/core/SPlayer.h"
 #include "framework/shell/GameConfig.h"
 #include "framework/shell/UserLoginObj.h"
-#include "game/GameSystems.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/bridge/Sdk.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
@@ -42,24 +41,19 @@ Started runFrom(const std::string& scene, const std::filesystem::path& data) {
   options.frames = 90;
   options.scene = scene;
   options.dataDir = data.string();
-  eng::AppHooks hooks = makeGameHooks();
-  auto setup = hooks.setup;
-  hooks.setup = [setup, &seen](eng::Engine& engine) {
-    setup(engine);
-    engine.addSystem(eng::FrameStage::Render, [&seen] {
-      eng::Engine& e = eng::Engine::current();
-      // Looked up, not through SManager, which would make the player object itself.
-      eng::GameObject* player = e.find("SPlayer");
-      SPlayer* p = player ? player->getComponent<SPlayer>() : nullptr;
-      if (p && p->isInit() && !seen.playerInit) {
-        seen.playerInit = true;
-        SPlayer::timer().SetTimer(0.5f, [&seen] { seen.timerFired = true; });
-      }
-      seen.clockInit = SDateManager::instance().isInit();
-      seen.startupKept = UserLoginObj::instance() && UserLoginObj::instance()->gameObject()->scene() == &e.persistentScene();
-      seen.productIdOfSdk = nlohmann::json::parse(Sdk::GetHeader()).value("product_id", -1);
-    });
-  };
+  const eng::AppHooks hooks = pgtest::watchedGameHooks([&seen](eng::Engine&) {
+    eng::Engine& e = eng::Engine::current();
+    // Looked up, not through SManager, which would make the player object itself.
+    eng::GameObject* player = e.find("SPlayer");
+    SPlayer* p = player ? player->getComponent<SPlayer>() : nullptr;
+    if (p && p->isInit() && !seen.playerInit) {
+      seen.playerInit = true;
+      SPlayer::timer().SetTimer(0.5f, [&seen] { seen.timerFired = true; });
+    }
+    seen.clockInit = SDateManager::instance().isInit();
+    seen.startupKept = UserLoginObj::instance() && UserLoginObj::instance()->gameObject()->scene() == &e.persistentScene();
+    seen.productIdOfSdk = nlohmann::json::parse(Sdk::GetHeader()).value("product_id", -1);
+  });
   eng::App app(options, hooks);
   EXPECT_EQ(app.run(), eng::App::kOk);
   return seen;

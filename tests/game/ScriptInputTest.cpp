@@ -1,19 +1,17 @@
 // Scripts type into the focused input field through the game's input hooks.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/InputField.h"
-#include "game/GameSystems.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 
-class ScriptInput : public ::testing::Test {
+class ScriptInput : public pgtest::AppRunTest {
  protected:
   void SetUp() override {
     eng::Log::setConsole(false);
@@ -33,31 +31,13 @@ class ScriptInput : public ::testing::Test {
     eng::Resources::setRoot(oldRoot_);
     eng::Log::setConsole(true);
   }
-  void write(const std::string& rel, const std::string& text) {
-    auto p = dir_.path() / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-  }
   // Runs the script headless; `typed` gets the field's text as the last frame left it.
   int run(const std::string& script, std::string& typed) {
-    write("play.txt", script);
-    eng::AppOptions options;
-    options.headless = true;
-    options.frames = 2000;
-    options.dataDir = (dir_.path() / "data").string();
-    options.script = (dir_.path() / "play.txt").string();
-    eng::AppHooks hooks = makeGameHooks();
-    auto setup = hooks.setup;
-    hooks.setup = [setup, &typed](eng::Engine& engine) {
-      setup(engine);
-      engine.addSystem(eng::FrameStage::Render, [&typed] {
-        if (auto* field = eng::Engine::current().findObjectOfType<eng::InputField>()) typed = field->text();
-      });
-    };
-    eng::App app(options, hooks);
+    eng::App app(headless(2000, script), pgtest::watchedGameHooks([&typed](eng::Engine&) {
+      if (auto* field = eng::Engine::current().findObjectOfType<eng::InputField>()) typed = field->text();
+    }));
     return app.run();
   }
-  pgtest::TempDir dir_;
   std::filesystem::path oldRoot_;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
-// A fresh engine per test, with a virtual device clock and quiet console.
+// A fresh engine per test, with a virtual device clock and quiet console; a temporary folder; and
+// the options of headless app runs on a folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/app/AppOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,5 +48,19 @@ class TempDir {
 
 // Root of the source tree (assets/, config/).
 std::filesystem::path sourceDir();
+
+// Headless runs of the app on the test's own folder: its data folder is dir_/data, and the files
+// a run reads (scenes, scripts) are written below dir_.
+class AppRunTest : public ::testing::Test {
+ protected:
+  // Writes `text` to dir_/relative, making the folders on the way.
+  void write(const std::string& relative, const std::string& text) const;
+  std::filesystem::path dataDir() const { return dir_.path() / "data"; }
+  // Headless options on the data folder: at most `frames` frames (none: until the game or the
+  // script ends), playing `script` (written to play.txt) when one is given.
+  eng::AppOptions headless(std::optional<int> frames = std::nullopt, const std::string& script = {}) const;
+
+  TempDir dir_;
+};
 
 }  // namespace pgtest

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -75,35 +74,18 @@ inline eng::AppHooks watchedGameHooks(std::function<void(eng::Engine&)> watch,
   return hooks;
 }
 
-// Runs of the game program headless through the app, on the test's own data folder (dir_/data).
-// The console stays quiet unless PG_LOG is set.
-class GameRunTest : public ::testing::Test {
+// Runs of the game program headless through the app, on the test's own data folder. The console
+// stays quiet unless PG_LOG is set.
+class GameRunTest : public AppRunTest {
  protected:
   void SetUp() override { eng::Log::setConsole(std::getenv("PG_LOG") != nullptr); }
   void TearDown() override { eng::Log::setConsole(true); }
 
-  std::filesystem::path dataDir() const { return dir_.path() / "data"; }
-  // Headless options of at most `frames` frames on the data folder, playing `script` (written
-  // beside it) when one is given.
-  eng::AppOptions appOptions(int frames, const std::string& script = {}) const {
-    eng::AppOptions options;
-    options.headless = true;
-    options.frames = frames;
-    options.dataDir = dataDir().string();
-    if (!script.empty()) {
-      const auto file = dir_.path() / "play.txt";
-      std::ofstream(file) << script;
-      options.script = file.string();
-    }
-    return options;
-  }
   // Runs the app; returns its exit code.
   static int runApp(const eng::AppOptions& options, const eng::AppHooks& hooks) {
     eng::App app(options, hooks);
     return app.run();
   }
-
-  TempDir dir_;
 };
 
 }  // namespace pgtest

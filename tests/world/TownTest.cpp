@@ -11,19 +11,15 @@
 #include "economy/BussinesType.h"
 #include "economy/ForSaleObject.h"
 #include "economy/ScrollObjectsManager.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameScene.h"
 #include "world/BuildingsManager.h"
 #include "world/CloudManager.h"
 #include "world/FloorControler.h"
@@ -36,14 +32,10 @@ class TownScene : public pgtest::EngineTest {
  protected:
   // Loads "Usa" with these stored levels of the good businesses (the rest at 0).
   void load(const std::vector<int>& goodLevels, bool drawn = false) {
-    registerGameComponents();
     if (drawn) {
       ASSERT_NE(eng::RenderSystem::install(*engine, true, 576, 1024), nullptr);
     }
-    eng::InputSystem::install(*engine);
-    eng::UiSystem::install(*engine);
-    eng::AnimationSystem::install(*engine);
-    eng::SceneLoader::install(*engine);
+    pgtest::installGameScene(*engine, /*input=*/true);
     for (std::size_t n = 0; n < goodLevels.size(); ++n)
       eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), goodLevels[n]);
     ASSERT_TRUE(eng::SceneLoader::loadInto(*engine, "Usa"));

@@ -51,7 +51,7 @@ struct AppKeeper : eng::Component {
   void awake() override { eng::DontDestroyOnLoad(gameObject()); }
 };
 
-class AppRun : public ::testing::Test {
+class AppRun : public pgtest::AppRunTest {
  protected:
   void SetUp() override {
     eng::Log::setConsole(false);
@@ -77,23 +77,6 @@ class AppRun : public ::testing::Test {
     eng::DeviceClock::reset();
     eng::Log::setConsole(true);
   }
-  void write(const std::string& rel, const std::string& text) {
-    auto p = dir_.path() / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-  }
-  eng::AppOptions headless(std::optional<int> frames = std::nullopt, std::string script = {}) {
-    eng::AppOptions o;
-    o.headless = true;
-    o.frames = frames;
-    o.dataDir = (dir_.path() / "data").string();
-    if (!script.empty()) {
-      write("play.txt", script);
-      o.script = (dir_.path() / "play.txt").string();
-    }
-    return o;
-  }
-  pgtest::TempDir dir_;
   std::filesystem::path oldRoot_;
 };
 

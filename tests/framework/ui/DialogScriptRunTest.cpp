@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
@@ -51,7 +50,7 @@ constexpr const char* kScene = R"({ "objects": [
         "components": [ { "type": "Image", "color": "#ffff00" },
                         { "type": "Button", "onClick": [ { "target": "Boot", "method": "Open" } ] } ] } ] } ] })";
 
-class DialogScriptRun : public ::testing::Test {
+class DialogScriptRun : public pgtest::AppRunTest {
  protected:
   void SetUp() override {
     eng::Log::setConsole(false);
@@ -74,11 +73,6 @@ class DialogScriptRun : public ::testing::Test {
     eng::DeviceClock::reset();
     eng::Log::setConsole(true);
   }
-  void write(const std::string& rel, const std::string& text) {
-    auto p = dir_.path() / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p) << text;
-  }
   // The hooks game/main.cpp wires, reduced to what this scene needs.
   static eng::AppHooks hooks() {
     eng::AppHooks h;
@@ -99,20 +93,12 @@ class DialogScriptRun : public ::testing::Test {
     return h;
   }
 
-  pgtest::TempDir dir_;
   std::filesystem::path oldRoot_;
 };
 
 TEST_F(DialogScriptRun, TappingTheButtonOpensTheDialogAndTheScreenshotShowsIt) {
   const std::string shot = (dir_.path() / "shot.png").string();
-  write("play.txt", "frames 2\ntap Game/openBtn\nwait 0.5\nscreenshot " + shot + "\nquit\n");
-  eng::AppOptions options;
-  options.headless = true;
-  options.frames = 600;
-  options.dataDir = (dir_.path() / "data").string();
-  options.script = (dir_.path() / "play.txt").string();
-
-  eng::App app(options, hooks());
+  eng::App app(headless(600, "frames 2\ntap Game/openBtn\nwait 0.5\nscreenshot " + shot + "\nquit\n"), hooks());
   ASSERT_EQ(app.run(), eng::App::kOk);
   EXPECT_TRUE(g_dialogOpenAtQuit);
 

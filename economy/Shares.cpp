@@ -165,12 +165,7 @@ void Shares::finishClaim() {
     gm->triggerOnClaim();
   }
   eng::Prefs::Save();
-  eng::Engine& engine = eng::Engine::current();
-  const eng::Scene& scene = engine.activeScene();
-  if (scene.buildIndex >= 0)
-    engine.loadScene(scene.buildIndex);
-  else
-    engine.loadScene(scene.name);
+  eng::Engine::current().reloadScene();
 }
 
 void Shares::close() {

@@ -120,12 +120,7 @@ void TutorialManager::speedQuit() {
   // The gold earned since the last autosave goes with the restart, as at a pause.
   if (GameManager* gm = GameManager::Instance) gm->triggerOnSave();
   eng::Prefs::Save();
-  eng::Engine& engine = eng::Engine::current();
-  const eng::Scene& scene = engine.activeScene();
-  if (scene.buildIndex >= 0)
-    engine.loadScene(scene.buildIndex);
-  else
-    engine.loadScene(scene.name);
+  eng::Engine::current().reloadScene();
 }
 
 void TutorialManager::summonGoodbay() {

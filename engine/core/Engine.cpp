@@ -302,6 +302,13 @@ void Engine::loadScene(int buildIndex) {
   loadScene(sceneNames_[buildIndex]);
 }
 
+void Engine::reloadScene() {
+  if (active_->buildIndex >= 0)
+    loadScene(active_->buildIndex);
+  else
+    loadScene(active_->name);
+}
+
 std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(std::string_view name) {
   pendingAsync_ = std::make_shared<AsyncOperation>();
   pendingAsync_->progress = 0.9f;  // built in one step; waits for activation

@@ -74,6 +74,8 @@ class Engine {
   // Takes effect at the end of the frame.
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
+  // Loads the active scene again (by its build index when it has one), at the end of the frame.
+  void reloadScene();
   std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name);
   // Loads at once (start-up and tests); returns false when the scene could not be built.
   bool loadSceneNow(std::string_view name);

@@ -16,6 +16,23 @@ using eng::pkgui::UIObject;
 
 namespace {
 bool live(UIObject* o) { return o && !o->isDisposed(); }
+
+using CreateCoin = TweenTool::UIContainer* (*)(std::string_view, TweenTool::UIContainer*, UIObject*, float, float, float,
+                                               float, TweenTool::Proc);
+
+// `count` coins made by `create`, the first 0.05 s from now and each next one 0.01 s later.
+void flyCoins(CreateCoin create, std::string_view iconUrl, TweenTool::UIContainer* parent, UIObject* flyToTarget,
+              int count, float startX, float startY, float width, const TweenTool::Proc& onOneFinish) {
+  if (!parent) return;
+  const std::string url(iconUrl);
+  Ref<TweenTool::UIContainer> p(parent);
+  Ref<UIObject> target(flyToTarget);
+  for (int i = 0; i < count; ++i)
+    tw::RunTween(parent, tw::Callback(0.05f + 0.01f * static_cast<float>(i), [=] {
+                   create(url, p.get(), target.get(), 0.1f + 0.01f * static_cast<float>(i), startX, startY, width,
+                          onOneFinish);
+                 }));
+}
 }  // namespace
 
 void TweenTool::DelayShow(UIObject* node, float delayTime) {
@@ -104,28 +121,12 @@ void TweenTool::RunTemplateValue(eng::pkgui::UITextField* node, std::int64_t fro
 
 void TweenTool::ShowFlyAni(std::string_view iconUrl, UIContainer* parent, UIObject* flyToTarget, int count,
                            float startX, float startY, float width, Proc onOneFinish) {
-  if (!parent) return;
-  const std::string url(iconUrl);
-  Ref<UIContainer> p(parent);
-  Ref<UIObject> target(flyToTarget);
-  for (int i = 0; i < count; ++i)
-    tw::RunTween(parent, tw::Callback(0.05f + 0.01f * static_cast<float>(i), [=] {
-                   CreateFlyCoin(url, p.get(), target.get(), 0.1f + 0.01f * static_cast<float>(i), startX, startY, width,
-                                 onOneFinish);
-                 }));
+  flyCoins(&CreateFlyCoin, iconUrl, parent, flyToTarget, count, startX, startY, width, onOneFinish);
 }
 
 void TweenTool::ShowFlyAni2(std::string_view iconUrl, UIContainer* parent, UIObject* flyToTarget, int count,
                             float startX, float startY, float width, Proc onOneFinish) {
-  if (!parent) return;
-  const std::string url(iconUrl);
-  Ref<UIContainer> p(parent);
-  Ref<UIObject> target(flyToTarget);
-  for (int i = 0; i < count; ++i)
-    tw::RunTween(parent, tw::Callback(0.05f + 0.01f * static_cast<float>(i), [=] {
-                   CreateFlyCoin2(url, p.get(), target.get(), 0.1f + 0.01f * static_cast<float>(i), startX, startY,
-                                  width, onOneFinish);
-                 }));
+  flyCoins(&CreateFlyCoin2, iconUrl, parent, flyToTarget, count, startX, startY, width, onOneFinish);
 }
 
 Vec2 TweenTool::BurstPoint(float startX, float startY) {

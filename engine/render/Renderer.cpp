@@ -219,6 +219,7 @@ void Renderer::drawFrame() {
   ops_.clear();
   geometry_.clear();
   clipped_ = false;
+  recordClipOn_ = false;
   recording_ = true;
   // The UI is recorded first: when its opaque panels and bars cover the whole output, nothing of
   // the world can show, and the world is not drawn at all. Otherwise the world's operations go
@@ -226,6 +227,7 @@ void Renderer::drawFrame() {
   if (g_uiPass) g_uiPass(*this);
   const std::size_t uiOps = ops_.size();
   if (!covered(0, uiOps)) {
+    recordClipOn_ = false;
     WorldPass::draw(*this);
     std::rotate(ops_.begin(), ops_.begin() + static_cast<std::ptrdiff_t>(uiOps), ops_.end());
   }
@@ -556,7 +558,18 @@ void Renderer::setClip(const SDL_Rect* r) {
   op.hasRect = r != nullptr;
   if (r) op.dst = *r;
   clipped_ = clipped_ || r;
+  recordClipOn_ = r != nullptr;
+  if (r) recordClip_ = *r;
   record(op);
+}
+
+bool Renderer::outOfSight(const SDL_Rect& r) {
+  if (!recording_) return false;
+  SDL_Rect seen = intersect(r, {0, 0, width(), height()});
+  if (recordClipOn_) seen = intersect(seen, recordClip_);
+  if (!emptyRect(seen)) return false;
+  ++stats_.skipped;
+  return true;
 }
 
 void Renderer::copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst, SDL_Color mod, double angle,
@@ -686,6 +699,8 @@ void Renderer::drawShape(ShapeKind kind, const SDL_FRect& r, Color c, const SDL_
   }
   const SDL_Rect whole = snap(full);
   if (whole.w <= 0 || whole.h <= 0) return;
+  // Rows scrolled out of their list's view and things off the screen bake nothing.
+  if (outOfSight(uv ? snap(r) : whole)) return;
   Baked* b = shape(kind, whole.w, whole.h, col);
   SDL_Texture* t = b ? bakedTexture(*b, {255, 255, 255, alpha}) : nullptr;
   if (!t) {
@@ -814,7 +829,7 @@ void Renderer::drawSprite(const SpriteRef& sprite, const SDL_FRect& dst, Color c
     return;
   }
   const SDL_Rect d = snap(dst);
-  if (d.w <= 0 || d.h <= 0) return;
+  if (d.w <= 0 || d.h <= 0 || outOfSight(d)) return;
   Baked* b = picture(sprite, src, d.w, d.h, flip);
   if (!b) {
     drawTexture(spriteTexture(sprite), &src, dst, c, angle, flip);
@@ -860,7 +875,7 @@ void Renderer::drawGeometry(SDL_Texture* tex, const std::vector<SDL_Vertex>& ver
 void Renderer::fillGradient(const SDL_FRect& r, const std::vector<GradientStop>& stopsIn) {
   if (stopsIn.empty()) return;
   const SDL_Rect d = snap(r);
-  if (d.w <= 0 || d.h <= 0) return;
+  if (d.w <= 0 || d.h <= 0 || outOfSight(d)) return;
   if (d.w > 4096 || d.h > 4096) return;
   std::vector<GradientStop> stops = stopsIn;
   std::stable_sort(stops.begin(), stops.end(), [](const GradientStop& a, const GradientStop& b) { return a.y < b.y; });

@@ -176,6 +176,9 @@ class Renderer {
   // The texture's pixels, remembered by the texture, when this renderer made it from them.
   void holdPixels(SDL_Texture* tex, SDL_Surface* pixels);
   void flush();
+  // While recording: whether `r` lies wholly outside the output or the clip (then counted as
+  // left out).
+  bool outOfSight(const SDL_Rect& r);
   // Whether the opaque operations from..to (recorded) cover every output pixel.
   bool covered(std::size_t from, std::size_t to) const;
   // The output pixels an operation can touch (before clipping).
@@ -206,6 +209,9 @@ class Renderer {
   bool stale_ = false;
   bool recording_ = false;
   bool clipped_ = false;
+  // The clip of what is being recorded, so what it or the output's edges hide bakes nothing.
+  SDL_Rect recordClip_{};
+  bool recordClipOn_ = false;
   // Drawing straight into surface_ (offscreen, 32-bit ARGB, no lock needed).
   bool direct_ = false;
   // The clip of the operations run now; SDL's copy of it is set only before SDL draws.

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestKit.h"
@@ -116,6 +117,24 @@ TEST_F(UiDrawTest, TickingTimersKeepOnlyTheTextsTheyShow) {
   const long before = renderer->textRasterizations();
   frames(200);
   EXPECT_EQ(renderer->textRasterizations(), before);
+}
+
+// What a mask's view or the screen's edge hides is not even baked: a long list's rows out of view
+// cost no pixels; scrolled into view, a row is drawn.
+TEST_F(UiDrawTest, ElementsOutOfTheirMasksViewBakeNothingUntilTheyComeIntoIt) {
+  eng::GameObject* c = canvas();
+  eng::GameObject* view = rect(c, "view", {0, 0}, {400, 200});
+  view->addComponent<eng::RectMask2D>();
+  eng::Image* row = image(view, "row", {0, 400}, {300, 150}, {0, 1, 0, 1});  // above the view
+  row->sprite = "shape:circle";
+  eng::Image* aside = image(c, "aside", {900, 0}, {300, 300}, {1, 0, 0, 1});  // off the screen
+  aside->sprite = "shape:circle";
+  frames(1);
+  EXPECT_EQ(renderer->cachedBytes(), 0u);
+  row->gameObject()->transform.rect.anchoredPosition = {0, 0};
+  frames(1);
+  EXPECT_GT(renderer->cachedBytes(), 0u);
+  EXPECT_TRUE(isColour(pixelAtCanvas(288, 512), 0, 255, 0));
 }
 
 // A frame that draws more pixels than the cache's budget still keeps what it drew a frame ago:

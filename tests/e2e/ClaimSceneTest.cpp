@@ -3,8 +3,6 @@
 // share), and a process killed at any moment of the sequence leaves the store either in the old
 // run or in the new one, never between.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +24,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/ReportingChild.h"
 
 namespace {
 
@@ -104,25 +103,14 @@ TEST(ClaimKill, AKillDuringTheClaimLeavesTheOldRunOrTheNewOneNeverAMix) {
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     pgtest::TempDir dir;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      claimingChild(dir.path(), fds[1], round % 2 == 0);
-    }
-    close(fds[1]);
+    pgtest::ReportingChild child([&](int reportFd) { claimingChild(dir.path(), reportFd, round % 2 == 0); });
+    ASSERT_TRUE(child.started());
     // The claim step comes at frame 423 (7.05 s); the kills step from frame 380 to 470 across it.
     const int killAt = 380 + 10 * round;
     int n = 0;
-    while (n < killAt) ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n)) << "child died early";
+    while (n < killAt) ASSERT_TRUE(child.next(n)) << "child died early";
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    close(fds[0]);
+    ASSERT_TRUE(child.kill());
 
     eng::SettingsStore s;
     ASSERT_TRUE(s.open(dir.path() / "settings.db"));

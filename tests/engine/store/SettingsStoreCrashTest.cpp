@@ -1,6 +1,5 @@
 // A process killed at any moment while saving leaves the store exactly as its last completed save.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReportingChild.h"
 
 namespace {
 
@@ -72,33 +72,22 @@ TEST(SettingsStoreCrash, KilledMidSaveKeepsExactlyTheLastCompletedSave) {
 
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      childLoop(file, fds[1]);
-    }
-    close(fds[1]);
+    pgtest::ReportingChild child([&](int reportFd) { childLoop(file, reportFd); });
+    ASSERT_TRUE(child.started());
 
     // Let a few saves complete, then kill at a random moment within the next ones.
     const int waitFor = std::uniform_int_distribution<int>(1, 4)(rng);
     int reported = 0, last = lastSeen;
     while (reported < waitFor) {
       int n;
-      ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n)) << "child died early";
+      ASSERT_TRUE(child.next(n)) << "child died early";
       last = n;
       ++reported;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_TRUE(child.kill()) << "child exited with " << WEXITSTATUS(child.status());
     int n;
-    while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) last = n;
-    close(fds[0]);
+    while (child.next(n)) last = n;
 
     SettingsStore s;
     ASSERT_TRUE(s.open(file));

@@ -63,6 +63,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool inEnabledState_ = false;  // onEnable ran and onDisable has not
+  std::size_t liveSlot_ = 0;     // where the engine's list of live components holds it, once awoken
 };
 
 }  // namespace eng

@@ -80,7 +80,16 @@ void Engine::frame(float unscaledDelta) {
 
 // --- lifecycle -------------------------------------------------------------------------------
 
-void Engine::registerLive(Component* c) { components_.push_back(c); }
+void Engine::registerLive(Component* c) {
+  c->liveSlot_ = components_.size();
+  components_.push_back(c);
+}
+
+void Engine::compactLive() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->liveSlot_ = i;
+  componentsDirty_ = false;
+}
 
 void Engine::wake(Component* c) {
   if (c->awoken_) return;
@@ -249,9 +258,9 @@ void Engine::destroyComponentNow(Component* c) {
   disable(c);
   if (c->awoken_) c->onDestroy();
   stopRoutines(c);
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) {
-    *it = nullptr;
+  // Its slot, not a search: a scene's teardown removes every component.
+  if (c->awoken_ && c->liveSlot_ < components_.size() && components_[c->liveSlot_] == c) {
+    components_[c->liveSlot_] = nullptr;
     componentsDirty_ = true;
   }
 }
@@ -284,10 +293,7 @@ void Engine::applyDestroys() {
     for (auto& o : objects)
       if (GameObject* raw = o.get()) destroyNow(raw);
   }
-  if (componentsDirty_) {
-    std::erase(components_, nullptr);
-    componentsDirty_ = false;
-  }
+  if (componentsDirty_) compactLive();
 }
 
 // --- scenes ----------------------------------------------------------------------------------
@@ -332,7 +338,7 @@ void Engine::applySceneLoad() {
 bool Engine::loadSceneNow(std::string_view name) {
   // The old scene goes away whole; persistent objects stay.
   tearDownScene(*active_);
-  std::erase(components_, nullptr);
+  compactLive();
   auto scene = std::make_unique<Scene>();
   scene->name = std::string(name);
   for (std::size_t i = 0; i < sceneNames_.size(); ++i)

@@ -104,6 +104,7 @@ class Engine {
   void enable(Component* c);
   void disable(Component* c);
   void registerLive(Component* c);
+  void compactLive();  // drops the removed slots of components_
   void runStarts();
   void runUpdates(bool late);
   void runRoutines();

@@ -72,6 +72,40 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefsGoNull) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.update", "a.late", "a.disable", "a.destroy"}));
 }
 
+// Destroys spread over frames, each after the list of live components closed up: only the
+// destroyed ones stop, the others keep their updates in awake order.
+TEST_F(LifecycleTest, DestroysOverSeveralFramesStopOnlyTheirOwnComponents) {
+  std::vector<eng::GameObject*> objects;
+  for (const char* id : {"a", "b", "c", "d", "e"}) {
+    objects.push_back(eng::CreateObject(id));
+    objects.back()->addComponent<Probe>(id);
+  }
+  frames(1);
+  const auto updatesOfNextFrame = [&] {
+    g_calls.clear();
+    frames(1);
+    std::string out;
+    for (const auto& c : g_calls)
+      if (c.ends_with(".update")) out += c.substr(0, c.find('.'));
+    return out;
+  };
+  eng::Destroy(objects[1]);
+  frames(1);
+  EXPECT_EQ(updatesOfNextFrame(), "acde");
+  eng::Destroy(objects[3]->getComponent<Probe>());
+  frames(1);
+  EXPECT_EQ(updatesOfNextFrame(), "ace");
+  objects.push_back(eng::CreateObject("f"));
+  objects.back()->addComponent<Probe>("f");
+  eng::Destroy(objects[0]);
+  frames(1);
+  EXPECT_EQ(updatesOfNextFrame(), "cef");
+  eng::Destroy(objects[5]);
+  eng::Destroy(objects[2]);
+  frames(1);
+  EXPECT_EQ(updatesOfNextFrame(), "e");
+}
+
 struct OtherProbe : eng::Component {};
 struct SubProbe : Probe {};
 

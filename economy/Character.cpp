@@ -59,11 +59,7 @@ void Character::load() {
 
 void Character::start() {
   setLevel();
-  if (GameManager* gm = GameManager::Instance) {
-    manager_ = gm;
-    saveId_ = gm->OnSave.add([this] { save(); });
-    claimId_ = gm->OnClaim.add([this] { claim(); });
-  }
+  saveCycle_.attach([this] { save(); }, [this] { claim(); });
   if (GameWallet* w = GameWallet::Instance) {
     wallet_ = w;
     prestigeId_ = w->OnPrestigeChange.add([this] { checks(); });
@@ -265,10 +261,7 @@ void Character::claim() {
 void Character::setBonusMulti(float m) { ShopManager::applyBuffs(1, m); }
 
 void Character::onDestroy() {
-  if (GameManager* gm = manager_.get()) {
-    gm->OnSave.remove(saveId_);
-    gm->OnClaim.remove(claimId_);
-  }
+  saveCycle_.detach();
   if (GameWallet* w = wallet_.get()) w->OnPrestigeChange.remove(prestigeId_);
   if (Instance == this) Instance = nullptr;
 }

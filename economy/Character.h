@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/IdleFloat.h"
+#include "economy/SaveCycleLink.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -17,7 +18,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace eng
-class GameManager;
 class GameWallet;
 class HeroAnimation;
 class JobBar;
@@ -103,7 +103,7 @@ class Character : public eng::Component {
  private:
   eng::Routine boostLoop();
   int skillBranch() const;
-  eng::Ref<GameManager> manager_;
+  SaveCycleLink saveCycle_;
   eng::Ref<GameWallet> wallet_;
-  int saveId_ = 0, claimId_ = 0, prestigeId_ = 0;
+  int prestigeId_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "economy/GameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
@@ -95,13 +94,8 @@ void GameWallet::load() {
 }
 
 void GameWallet::start() {
-  if (GameManager* gm = GameManager::Instance) {
-    manager_ = gm;
-    saveId_ = gm->OnSave.add([this] { save(); });
-    claimId_ = gm->OnClaim.add([this] { claim(); });
-  } else {
+  if (!saveCycle_.attach([this] { save(); }, [this] { claim(); }))
     eng::Log::warning("GameWallet: no GameManager in the scene; the wallet is not saved");
-  }
 }
 
 void GameWallet::update() {
@@ -109,10 +103,7 @@ void GameWallet::update() {
 }
 
 void GameWallet::onDestroy() {
-  if (GameManager* gm = manager_.get()) {
-    gm->OnSave.remove(saveId_);
-    gm->OnClaim.remove(claimId_);
-  }
+  saveCycle_.detach();
   if (Instance == this) Instance = nullptr;
 }
 

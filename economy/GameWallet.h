@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/IdleFloat.h"
+#include "economy/SaveCycleLink.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -15,7 +16,6 @@ namespace eng {
 class Text;
 }
 
-class GameManager;
 
 class GameWallet : public eng::Component {
  public:
@@ -114,6 +114,5 @@ class GameWallet : public eng::Component {
   static void resetStatics();
 
  private:
-  eng::Ref<GameManager> manager_;
-  int saveId_ = 0, claimId_ = 0;
+  SaveCycleLink saveCycle_;
 };

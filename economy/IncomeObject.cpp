@@ -6,7 +6,6 @@
 
 #include "economy/BussinesInfo.h"
 #include "economy/ConstantReceiver.h"
-#include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "economy/MultisShower.h"
 #include "economy/Shares.h"
@@ -67,11 +66,7 @@ void IncomeObject::Init() {
   for (std::string* key : {&bufforKey, &saveKey, &speedKey, &incomeKey, &managerKey, &gatherKey}) *key = T + *key + n;
 
   load();
-  if (GameManager* gm = GameManager::Instance) {
-    saveManager_ = gm;
-    saveId_ = gm->OnSave.add([this] { save(); });
-    claimId_ = gm->OnClaim.add([this] { claim(); });
-  }
+  saveCycle_.attach([this] { save(); }, [this] { claim(); });
   ForSaleObject::Init();
   inited_ = true;
 }
@@ -267,9 +262,6 @@ void IncomeObject::infoDisplay() {
 }
 
 void IncomeObject::onDestroy() {
-  if (GameManager* gm = saveManager_.get()) {
-    gm->OnSave.remove(saveId_);
-    gm->OnClaim.remove(claimId_);
-  }
+  saveCycle_.detach();
   ForSaleObject::onDestroy();
 }

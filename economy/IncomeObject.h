@@ -7,6 +7,7 @@
 
 #include "economy/ForSaleObject.h"
 #include "economy/IdleFloat.h"
+#include "economy/SaveCycleLink.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -86,6 +87,5 @@ class IncomeObject : public ForSaleObject {
   std::int64_t advance(float seconds);
   float tableSpeed() const;
   bool inited_ = false;
-  eng::Ref<GameManager> saveManager_;
-  int saveId_ = 0, claimId_ = 0;
+  SaveCycleLink saveCycle_;
 };

@@ -2,7 +2,6 @@
 
 #include "economy/BussinesInfo.h"
 #include "economy/ConstantReceiver.h"
-#include "economy/GameManager.h"
 #include "economy/GameWallet.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
@@ -14,11 +13,7 @@ void PrestigeObject::Init() {
   saveKey = T + saveKey + n;
   incomeKey = T + incomeKey + n;
   load();
-  if (GameManager* gm = GameManager::Instance) {
-    saveManager_ = gm;
-    saveId_ = gm->OnSave.add([this] { save(); });
-    claimId_ = gm->OnClaim.add([this] { claim(); });
-  }
+  saveCycle_.attach([this] { save(); }, [this] { claim(); });
   ForSaleObject::Init();
   if (eng::Text* t = prestigeText.get()) t->text = "x       " + incomePerLevel.ToString("F0");
   inited_ = true;
@@ -61,9 +56,6 @@ void PrestigeObject::update() {
 }
 
 void PrestigeObject::onDestroy() {
-  if (GameManager* gm = saveManager_.get()) {
-    gm->OnSave.remove(saveId_);
-    gm->OnClaim.remove(claimId_);
-  }
+  saveCycle_.detach();
   ForSaleObject::onDestroy();
 }

@@ -5,6 +5,7 @@
 
 #include "economy/ForSaleObject.h"
 #include "economy/IdleFloat.h"
+#include "economy/SaveCycleLink.h"
 
 class PrestigeObject : public ForSaleObject {
  public:
@@ -28,6 +29,5 @@ class PrestigeObject : public ForSaleObject {
 
  private:
   bool inited_ = false;
-  eng::Ref<GameManager> saveManager_;
-  int saveId_ = 0, claimId_ = 0;
+  SaveCycleLink saveCycle_;
 };

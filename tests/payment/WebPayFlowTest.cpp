@@ -191,7 +191,11 @@ TEST_F(WebPayFlowTest, EachChannelShowsItsOwnAttributionAndAFailedIconLeavesTheT
   ASSERT_EQ(dialog->channelButtons.size(), 4u);
   const char* texts[] = {"First", "Second", "Second", "Third"};
   const bool icons[] = {true, false, true, false};
-  ASSERT_TRUE(pumpUntil([&] { return dialog->channelButtons[2]->find("image")->activeSelf(); }));
+  // Both downloads that succeed must have arrived (they race each other); the failed ones leave
+  // the text, which is what the rows show from the start.
+  ASSERT_TRUE(pumpUntil([&] {
+    return dialog->channelButtons[0]->find("image")->activeSelf() && dialog->channelButtons[2]->find("image")->activeSelf();
+  }));
   frames(30);
   for (std::size_t i = 0; i < 4; ++i) {
     eng::GameObject* button = dialog->channelButtons[i].get();

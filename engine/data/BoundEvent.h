@@ -88,4 +88,12 @@ struct FieldCodec<BoundEvent<Args...>> {
   }
 };
 
+template <class... Args>
+struct ViewCodec<BoundEvent<Args...>> {
+  static constexpr bool available = true;
+  static bool read(BoundEvent<Args...>& out, JsonView v, LoadContext& ctx) {
+    return readPersistentCalls(out.persistentCalls, v, BoundEvent<Args...>::eventKind(), ctx);
+  }
+};
+
 }  // namespace eng

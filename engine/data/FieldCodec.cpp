@@ -45,6 +45,8 @@ bool jsonFloat(const nlohmann::json& v, float& out) {
   return doubleToFloat(v.get<double>(), out);
 }
 
+bool jsonFloat(JsonView v, float& out) { return v.is_number() && doubleToFloat(v.number(), out); }
+
 bool readFloat(float& out, JsonView v, LoadContext& ctx) {
   if (!v.is_number()) return failKind(ctx, "a number", v.type());
   if (!doubleToFloat(v.number(), out)) return ctx.fail("number out of range");
@@ -117,7 +119,69 @@ int hexDigit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
+
+template <class I>
+bool readIntegerView(I& out, JsonView v, LoadContext& ctx) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.unsignedInteger();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return ctx.fail("integer out of range");
+    out = static_cast<I>(u);
+    return true;
+  }
+  if (!v.is_number_integer()) return failKind(ctx, "an integer", v.type());
+  const auto i = v.integer();
+  if (i < std::numeric_limits<I>::min() || i > std::numeric_limits<I>::max()) return ctx.fail("integer out of range");
+  out = static_cast<I>(i);
+  return true;
+}
 }  // namespace
+
+bool readView(int& out, JsonView v, LoadContext& ctx) { return readIntegerView(out, v, ctx); }
+bool readView(std::int64_t& out, JsonView v, LoadContext& ctx) { return readIntegerView(out, v, ctx); }
+
+bool readView(double& out, JsonView v, LoadContext& ctx) {
+  if (!v.is_number()) return failKind(ctx, "a number", v.type());
+  out = v.number();
+  return true;
+}
+
+namespace {
+// A colour from its text form; the same for both readers.
+bool colourFromText(Color& out, const std::string& s, LoadContext& ctx) {
+  if (s.size() != 7 && s.size() != 9) return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+  if (s[0] != '#') return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+  float ch[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+    const int hi = hexDigit(s[1 + i * 2]), lo = hexDigit(s[2 + i * 2]);
+    if (hi < 0 || lo < 0) return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
+    ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {ch[0], ch[1], ch[2], ch[3]};
+  return true;
+}
+}  // namespace
+
+bool readView(Color& out, JsonView v, LoadContext& ctx) {
+  if (v.is_array()) {
+    float f[4] = {1, 1, 1, 1};
+    if (!readFloats(f, 3, 4, v, ctx, "[r, g, b] or [r, g, b, a]")) return false;
+    out = {f[0], f[1], f[2], f[3]};
+    return true;
+  }
+  if (!v.is_string()) return failKind(ctx, "a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])", v.type());
+  return colourFromText(out, std::string(v.string()), ctx);
+}
+
+bool readView(Ref<GameObject>& out, JsonView v, LoadContext& ctx) {
+  out.reset();
+  if (v.is_null()) return true;
+  if (!v.is_string()) return failKind(ctx, "an object path", v.type());
+  ctx.deferPath(std::string(v.string()), [&out](GameObject& g, LoadContext&) {
+    out = Ref<GameObject>(&g);
+    return true;
+  });
+  return true;
+}
 
 bool FieldCodec<int>::read(int& out, const nlohmann::json& v, LoadContext& ctx) { return readInteger(out, v, ctx); }
 
@@ -175,17 +239,7 @@ bool FieldCodec<Color>::read(Color& out, const nlohmann::json& v, LoadContext& c
     return true;
   }
   if (!v.is_string()) return failKind(ctx, "a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])", v);
-  const std::string s = v.get<std::string>();
-  if (s.size() != 7 && s.size() != 9) return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
-  if (s[0] != '#') return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
-  float ch[4] = {1, 1, 1, 1};
-  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-    const int hi = hexDigit(s[1 + i * 2]), lo = hexDigit(s[2 + i * 2]);
-    if (hi < 0 || lo < 0) return ctx.fail("bad colour \"" + s + "\" (use \"#rrggbb\" or \"#rrggbbaa\")");
-    ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  out = {ch[0], ch[1], ch[2], ch[3]};
-  return true;
+  return colourFromText(out, v.get<std::string>(), ctx);
 }
 
 bool FieldCodec<Ref<GameObject>>::read(Ref<GameObject>& out, const nlohmann::json& v, LoadContext& ctx) {

@@ -39,6 +39,7 @@ bool failKind(LoadContext& ctx, const char* expected, nlohmann::json::value_t ki
 // A JSON number as a float; false for anything else and for a number past the float range (a
 // plain conversion of such a number is undefined).
 bool jsonFloat(const nlohmann::json& value, float& out);
+bool jsonFloat(JsonView value, float& out);
 // Reads a float field: fails naming the kind, or "number out of range".
 bool readFloat(float& out, const nlohmann::json& v, LoadContext& ctx);
 // The same readings from a parsed file's value, with the same errors, for the loaders' own keys.
@@ -124,6 +125,35 @@ template <> struct FieldCodec<Ref<GameObject>> {
   static bool read(Ref<GameObject>& out, const nlohmann::json& v, LoadContext& ctx);
 };
 
+// Reads of the same types straight from a parsed file's value, with the same results and errors
+// (the loaders use them where a field's type has one, and save making the value in the library's
+// form). Only for types whose FieldCodec nobody else may specialise: enums, for one, have codecs
+// of their own in other modules, and go through FieldCodec.
+template <class M, class = void>
+struct ViewCodec {
+  static constexpr bool available = false;
+};
+bool readView(int& out, JsonView v, LoadContext& ctx);
+bool readView(std::int64_t& out, JsonView v, LoadContext& ctx);
+bool readView(double& out, JsonView v, LoadContext& ctx);
+bool readView(Color& out, JsonView v, LoadContext& ctx);
+bool readView(Ref<GameObject>& out, JsonView v, LoadContext& ctx);
+template <class M>
+struct ViewCodec<M, std::enable_if_t<std::is_same_v<M, bool> || std::is_same_v<M, int> ||
+                                     std::is_same_v<M, std::int64_t> || std::is_same_v<M, double> ||
+                                     std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> ||
+                                     std::is_same_v<M, Vec3> || std::is_same_v<M, Color> ||
+                                     std::is_same_v<M, Ref<GameObject>>>> {
+  static constexpr bool available = true;
+  static bool read(M& out, JsonView v, LoadContext& ctx) { return readView(out, v, ctx); }
+};
+template <>
+struct ViewCodec<float> {
+  static constexpr bool available = true;
+  static bool read(float& out, JsonView v, LoadContext& ctx) { return readFloat(out, v, ctx); }
+};
+
+
 // The component of the given registered type name (or, with an empty name, of C++ type T) on `g`.
 template <class T>
 T* findComponentForRef(GameObject& g, const std::string& typeName) {
@@ -151,6 +181,38 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       type = v.value("type", "");
     } else {
       return failKind(ctx, "a path or {\"path\", \"type\"}", v);
+    }
+    ctx.deferPath(path, [&out, path, type](GameObject& g, LoadContext& c) {
+      T* t = findComponentForRef<T>(g, type);
+      if (!t)
+        return c.fail("object \"" + path + "\" has no component" + (type.empty() ? "" : " \"" + type + "\"") +
+                      " of the referenced type");
+      out = Ref<T>(t);
+      return true;
+    });
+    return true;
+  }
+};
+
+template <class T>
+struct ViewCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static constexpr bool available = true;
+  static bool read(Ref<T>& out, JsonView v, LoadContext& ctx) {
+    out.reset();
+    if (v.is_null()) return true;
+    std::string path, type;
+    if (v.is_string()) {
+      path = v.string();
+    } else if (v.is_object()) {
+      for (JsonView m : v.children()) {
+        if ((m.key() != "path" && m.key() != "type") || !m.is_string())
+          return ctx.fail("a component reference takes \"path\" and \"type\" texts, not \"" + std::string(m.key()) +
+                          "\"");
+      }
+      path = v.find("path").string();
+      type = v.find("type").string();
+    } else {
+      return failKind(ctx, "a path or {\"path\", \"type\"}", v.type());
     }
     ctx.deferPath(path, [&out, path, type](GameObject& g, LoadContext& c) {
       T* t = findComponentForRef<T>(g, type);

@@ -1,6 +1,7 @@
 #include "engine/data/JsonDoc.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -14,6 +15,13 @@ using value_t = nlohmann::json::value_t;
 
 namespace {
 const Node* asNode(const void* p) { return static_cast<const Node*>(p); }
+
+// Bytes that go into a string as they stand: not a quote, backslash, control or non-ASCII byte.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x80; ++c) t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return t;
+}();
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -28,7 +36,10 @@ int hexValue(char c) {
 // caller then asks the library.
 class JsonReader {
  public:
-  JsonReader(std::string_view text, JsonDoc& doc) : p_(text.data()), end_(text.data() + text.size()), doc_(doc) {}
+  JsonReader(std::string_view text, JsonDoc& doc, std::vector<Node>& pending)
+      : p_(text.data()), end_(text.data() + text.size()), doc_(doc), pending_(pending) {
+    pending_.clear();
+  }
 
   bool read() {
     if (static_cast<std::size_t>(end_ - p_) >= std::numeric_limits<std::uint32_t>::max() / 2) return false;
@@ -228,6 +239,8 @@ class JsonReader {
     ++p_;
     const char* run = p_;
     for (;;) {
+      // Plain characters in a run, then whatever ends it.
+      while (p_ != end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
@@ -345,13 +358,14 @@ class JsonReader {
   const char* p_;
   const char* end_;
   JsonDoc& doc_;
-  std::vector<Node> pending_;
+  std::vector<Node>& pending_;  // kept from one file to the next: no growing it again each time
   std::vector<Open> open_;
 };
 
 std::shared_ptr<const JsonDoc> JsonDoc::parse(std::string_view text, LoadContext& ctx) {
+  static thread_local std::vector<Node> pending;
   auto doc = std::make_shared<JsonDoc>();
-  if (JsonReader(text, *doc).read()) return doc;
+  if (JsonReader(text, *doc, pending).read()) return doc;
   // Not taken: the library names the error, or reads what this reader leaves to it.
   auto json = parseJsonText(text, ctx);
   if (!json) return nullptr;

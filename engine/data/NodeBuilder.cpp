@@ -182,14 +182,25 @@ bool NodeBuilder::readComponents(GameObject& g, JsonView list) {
     const std::string_view typeName = type.string();
     const TypeInfo* info = Registry::instance().find(typeName);
     if (!info) return ctx_.fail("unknown component type " + inQuotes(typeName));
-    // Every key is checked before the component exists, so a bad one builds nothing.
+    // Every key is checked before the component exists, so a bad one builds nothing; each field
+    // is looked up once.
+    const std::size_t base = fields_.size();
+    struct Trim {
+      std::vector<const FieldInfo*>& list;
+      std::size_t size;
+      ~Trim() { list.resize(size); }
+    } trim{fields_, base};
     for (JsonView val : c.children()) {
       const std::string_view key = val.key();
-      if (key != "type" && key != "enabled" && !info->field(key))
+      const FieldInfo* field = key == "type" || key == "enabled" ? nullptr : info->field(key);
+      if (!field && key != "type" && key != "enabled")
         return ctx_.fail("unknown field " + inQuotes(key) + " of " + std::string(typeName));
+      fields_.push_back(field);
     }
     Component* comp = g.addComponent(info->create());
+    std::size_t at = base;
     for (JsonView val : c.children()) {
+      const FieldInfo* field = fields_[at++];
       const std::string_view key = val.key();
       if (key == "type") continue;
       auto fs = ctx_.at(key);
@@ -197,13 +208,17 @@ bool NodeBuilder::readComponents(GameObject& g, JsonView list) {
         bool on = true;
         if (!readView(on, val, ctx_)) return false;
         comp->setEnabled(on);
-      } else if (!info->field(key)->read(*comp, val.toJson(), ctx_)) {
+      } else if (!readField(*field, *comp, val)) {
         if (!ctx_.failed()) ctx_.fail("bad value for field " + inQuotes(key) + " of " + std::string(typeName));
         return false;
       }
     }
   }
   return true;
+}
+
+bool NodeBuilder::readField(const FieldInfo& field, Component& comp, JsonView value) {
+  return field.readView ? field.readView(comp, value, ctx_) : field.read(comp, value.toJson(), ctx_);
 }
 
 bool NodeBuilder::readChildren(GameObject& g, JsonView list) {
@@ -265,7 +280,7 @@ bool NodeBuilder::applyFieldOverride(GameObject& root, std::string_view key, Jso
   const TypeInfo* info = Registry::instance().find(typeName);
   const FieldInfo* field = info ? info->field(fieldName) : nullptr;
   if (!field) return ctx_.fail("unknown field \"" + fieldName + "\" of " + typeName);
-  if (!field->read(*comp, value.toJson(), ctx_)) {
+  if (!readField(*field, *comp, value)) {
     if (!ctx_.failed()) ctx_.fail("bad value for field \"" + fieldName + "\" of " + typeName);
     return false;
   }

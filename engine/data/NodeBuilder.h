@@ -2,6 +2,7 @@
 // Builds detached object trees from scene data nodes (the format is described in SceneLoader.h),
 // recording the first error in the LoadContext. Nothing it builds is alive until adopted.
 #include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/JsonDoc.h"
@@ -10,6 +11,7 @@
 namespace eng {
 
 class Template;
+struct FieldInfo;
 
 class NodeBuilder {
  public:
@@ -30,8 +32,10 @@ class NodeBuilder {
   bool readChildren(GameObject& g, JsonView list);
   bool applySet(GameObject& root, JsonView set);
   bool applyFieldOverride(GameObject& root, std::string_view key, JsonView value);
+  bool readField(const FieldInfo& field, Component& comp, JsonView value);
 
   LoadContext& ctx_;
+  std::vector<const FieldInfo*> fields_;  // of the component being read
 };
 
 }  // namespace eng

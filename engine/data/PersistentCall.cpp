@@ -39,17 +39,17 @@ bool PersistentCall::make(Component& target, std::string_view method, const Meth
 }
 
 namespace {
-bool argFromJson(const nlohmann::json& v, MethodArg& out) {
-  if (v.is_boolean()) out = v.get<bool>();
+bool argFromJson(JsonView v, MethodArg& out) {
+  if (v.is_boolean()) out = v.boolean();
   else if (v.is_number_integer() || v.is_number_unsigned()) {
-    const auto i = v.get<std::int64_t>();
+    const auto i = v.integer();
     if (i < -2147483648LL || i > 2147483647LL) return false;
     out = static_cast<int>(i);
   } else if (v.is_number()) {
     float f = 0;
     if (!jsonFloat(v, f)) return false;
     out = f;
-  } else if (v.is_string()) out = v.get<std::string>();
+  } else if (v.is_string()) out = std::string(v.string());
   else return false;
   return true;
 }
@@ -57,30 +57,38 @@ bool argFromJson(const nlohmann::json& v, MethodArg& out) {
 
 bool readPersistentCalls(std::vector<PersistentCall>& out, const nlohmann::json& value, ArgKind eventKind,
                          LoadContext& ctx) {
+  // The bindings keep copies of what they read, so the copy of the value may go at once.
+  const auto doc = JsonDoc::fromJson(value);
+  return readPersistentCalls(out, doc->root(), eventKind, ctx);
+}
+
+bool readPersistentCalls(std::vector<PersistentCall>& out, JsonView value, ArgKind eventKind, LoadContext& ctx) {
   out.clear();
-  if (!value.is_array()) return failKind(ctx, "an array of calls", value);
+  if (!value.is_array()) return failKind(ctx, "an array of calls", value.type());
   out.resize(value.size());
   for (std::size_t i = 0; i < value.size(); ++i) {
     auto step = ctx.at(i);
-    const auto& c = value[i];
-    if (!c.is_object()) return failKind(ctx, "a call {\"target\", \"method\"}", c);
-    for (auto& [k, v] : c.items()) {
+    const JsonView c = value[i];
+    if (!c.is_object()) return failKind(ctx, "a call {\"target\", \"method\"}", c.type());
+    for (JsonView v : c.children()) {
+      const std::string_view k = v.key();
       if (k != "target" && k != "type" && k != "method" && k != "arg")
-        return ctx.fail("unknown key \"" + k + "\" of a call (use target, type, method, arg)");
+        return ctx.fail("unknown key \"" + std::string(k) + "\" of a call (use target, type, method, arg)");
       if (k != "arg" && !v.is_string()) {
         auto s = ctx.at(k);
-        return failKind(ctx, "a string", v);
+        return failKind(ctx, "a string", v.type());
       }
     }
     if (!c.contains("method")) return ctx.fail("a call needs a \"method\"");
-    const std::string target = c.value("target", "");
-    const std::string type = c.value("type", "");
-    const std::string method = c["method"].get<std::string>();
+    const std::string target(c.find("target").string());
+    const std::string type(c.find("type").string());
+    const std::string method(c.find("method").string());
     MethodArg arg;
-    const bool hasArg = c.contains("arg");
-    if (hasArg && !argFromJson(c["arg"], arg)) {
+    const JsonView argValue = c.find("arg");
+    const bool hasArg = static_cast<bool>(argValue);
+    if (hasArg && !argFromJson(argValue, arg)) {
       auto s = ctx.at("arg");
-      return failKind(ctx, "an int, float, bool or text argument", c["arg"]);
+      return failKind(ctx, "an int, float, bool or text argument", argValue.type());
     }
     PersistentCall* slot = &out[i];
     ctx.deferPath(target, [=](GameObject& g, LoadContext& ctx2) {

@@ -11,6 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/data/TypeInfo.h"
 
+#include "engine/data/JsonDoc.h"
+
 namespace eng {
 
 struct PersistentCall {
@@ -30,5 +32,6 @@ struct PersistentCall {
 // binds each call once the tree is built. `eventKind` is the kind of value the event carries.
 bool readPersistentCalls(std::vector<PersistentCall>& out, const nlohmann::json& value, ArgKind eventKind,
                          LoadContext& ctx);
+bool readPersistentCalls(std::vector<PersistentCall>& out, JsonView value, ArgKind eventKind, LoadContext& ctx);
 
 }  // namespace eng

@@ -34,9 +34,14 @@ class TypeBuilder {
   template <class M, class C>
   TypeBuilder& field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to the registered type or a base");
+    std::function<bool(Component&, JsonView, LoadContext&)> readView;
+    if constexpr (ViewCodec<M>::available)
+      readView = [member](Component& c, JsonView v, LoadContext& ctx) {
+        return ViewCodec<M>::read(static_cast<T&>(c).*member, v, ctx);
+      };
     addField(std::move(name), [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
       return FieldCodec<M>::read(static_cast<T&>(c).*member, v, ctx);
-    });
+    }, std::move(readView));
     return *this;
   }
   // A field read by hand: fn(T&, const nlohmann::json&, LoadContext&) -> bool.
@@ -83,13 +88,15 @@ class TypeBuilder {
   TypeInfo& info() { return *info_; }
 
  private:
-  void addField(std::string name, std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read) {
+  void addField(std::string name, std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read,
+                std::function<bool(Component&, JsonView, LoadContext&)> readView = {}) {
     for (auto& f : info_->fields)
       if (f.name == name) {
         f.read = std::move(read);
+        f.readView = std::move(readView);
         return;
       }
-    info_->fields.push_back({std::move(name), std::move(read)});
+    info_->fields.push_back({std::move(name), std::move(read), std::move(readView)});
   }
   template <class C, class F>
   TypeBuilder& addMethod(std::string name, ArgKind kind, F fn) {

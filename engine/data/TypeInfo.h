@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonDoc.h"
+
 namespace eng {
 
 class Component;
@@ -29,6 +31,9 @@ struct FieldInfo {
   std::string name;
   // Reads the JSON value into the component; false after ctx.fail() on a wrong value.
   std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
+  // The same reading straight from a parsed file's value, for the field types that have one
+  // (empty otherwise: the loaders hand `read` the value in the library's form).
+  std::function<bool(Component&, JsonView, LoadContext&)> readView;
 };
 
 struct MethodInfo {

@@ -1,6 +1,8 @@
 // Reading single values of scene data: accepted forms, rejected kinds and the error text.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/data/Registry.h"
 
 namespace {
@@ -95,3 +97,80 @@ TEST(FieldCodec, ContainersAndVectors) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ViewProbe : eng::Component {
+  bool b = false;
+  int i = 0;
+  std::int64_t big = 0;
+  float f = 0;
+  double d = 0;
+  std::string s;
+  eng::Vec2 v2;
+  eng::Vec3 v3;
+  eng::Color c;
+  eng::Ref<eng::GameObject> object;
+  eng::Ref<ViewProbe> other;
+  eng::BoundEvent<> onTap;
+  void Tap() {}
+
+  std::string describe() const {
+    std::ostringstream o;
+    o << b << ' ' << i << ' ' << big << ' ' << f << ' ' << d << ' ' << s << ' ' << v2.x << ',' << v2.y << ' ' << v3.x
+      << ',' << v3.y << ',' << v3.z << ' ' << c.r << ',' << c.g << ',' << c.b << ',' << c.a << ' '
+      << onTap.persistentCalls.size();
+    return o.str();
+  }
+};
+
+}  // namespace
+
+// A field read straight from a parsed file gives what the same field read from the JSON library's
+// value gives: the value, or the error (references and calls: the same failure once resolved).
+TEST(FieldCodec, ReadsFromAParsedFileMatchTheLibraryForm) {
+  eng::Registry::instance()
+      .add<ViewProbe>("ViewProbe")
+      .field("b", &ViewProbe::b)
+      .field("i", &ViewProbe::i)
+      .field("big", &ViewProbe::big)
+      .field("f", &ViewProbe::f)
+      .field("d", &ViewProbe::d)
+      .field("s", &ViewProbe::s)
+      .field("v2", &ViewProbe::v2)
+      .field("v3", &ViewProbe::v3)
+      .field("c", &ViewProbe::c)
+      .field("object", &ViewProbe::object)
+      .field("other", &ViewProbe::other)
+      .field("onTap", &ViewProbe::onTap)
+      .method("Tap", &ViewProbe::Tap);
+  const eng::TypeInfo* info = eng::Registry::instance().find("ViewProbe");
+  ASSERT_TRUE(info);
+  const std::pair<const char*, const char*> cases[] = {
+      {"b", "true"}, {"b", "1"}, {"i", "-7"}, {"i", "4294967296"}, {"i", "18446744073709551615"}, {"i", "1.5"},
+      {"big", "-9223372036854775808"}, {"big", "9223372036854775808"}, {"f", "1e39"}, {"f", "2"}, {"f", "\"2\""},
+      {"d", "1e300"}, {"d", "null"}, {"s", "\"r\\u00e9\""}, {"s", "[]"}, {"v2", "[1, 2]"}, {"v2", "[1]"},
+      {"v2", "[1, \"x\"]"}, {"v3", "[1, 2]"}, {"v3", "[1, 2, 3, 4]"}, {"c", "\"#ff000080\""}, {"c", "\"#ff00\""},
+      {"c", "[0.5, 0.25, 1]"}, {"c", "{}"}, {"object", "\"a/b\""}, {"object", "null"},
+      {"object", "3"}, {"other", "\"a\""}, {"other", R"({"path": "a", "type": "ViewProbe"})"},
+      {"other", R"({"path": 1})"}, {"other", R"({"kind": "x"})"}, {"other", "[]"},
+      {"onTap", R"([{"target": "a", "method": "Tap"}, {"target": "b", "method": "Tap", "arg": 2}])"},
+      {"onTap", R"([{"method": 3}])"}, {"onTap", R"([{"target": "a"}])"}, {"onTap", R"([{"method": "Tap", "arg": []}])"},
+      {"onTap", R"([{"method": "Tap", "arg": 1e40}])"}, {"onTap", R"([{"method": "Tap", "to": 1}])"}, {"onTap", "{}"},
+  };
+  for (const auto& [field, text] : cases) {
+    SCOPED_TRACE(std::string(field) + " = " + text);
+    const eng::FieldInfo* f = info->field(field);
+    ASSERT_TRUE(f && f->readView);
+    ViewProbe fromJson, fromView;
+    eng::LoadContext jsonCtx("f.json"), viewCtx("f.json");
+    const bool jsonOk = f->read(fromJson, json::parse(text), jsonCtx) && jsonCtx.resolveAll();
+    const auto doc = eng::JsonDoc::parse(text, viewCtx);
+    ASSERT_TRUE(doc);
+    const bool viewOk = f->readView(fromView, doc->root(), viewCtx) && viewCtx.resolveAll();
+    EXPECT_EQ(viewOk, jsonOk);
+    EXPECT_EQ(viewCtx.error(), jsonCtx.error());
+    EXPECT_EQ(fromView.describe(), fromJson.describe());
+  }
+  eng::Registry::instance().remove("ViewProbe");
+}

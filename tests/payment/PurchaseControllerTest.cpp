@@ -67,6 +67,27 @@ class PurchaseControllerTest : public pgtest::EngineTest {
     eng::PlatformStore::use(nullptr);
     EngineTest::TearDown();
   }
+  // A child process plays the game, buys `product` and dies (SIGKILL) the moment the purchase is
+  // granted, before the store hears it is complete; this process then starts afresh.
+  void buyAndDieAtTheGrant(const std::string& product) {
+    // Nothing of this process holds the folder's files open while the child runs.
+    engine.reset();
+    store.reset();
+    engine = std::make_unique<eng::Engine>();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      boot();
+      if (!ready()) ::_exit(2);
+      PurchaseController::purchaseGranted().add([](const std::string&) { ::kill(::getpid(), SIGKILL); });
+      controller->BuyProduct(product);
+      for (int i = 0; i < 100; ++i) engine->frame(1.0f / 60);
+      ::_exit(3);  // never granted
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  }
 
   pgtest::TempDir dir;
   std::unique_ptr<eng::LocalStore> store;
@@ -178,24 +199,8 @@ TEST_F(PurchaseControllerTest, SetUpFailuresWithAMessageAreRetriedThreeTimes) {
 }
 
 TEST_F(PurchaseControllerTest, KilledBetweenTheGrantAndTheCompletionThePurchaseComesAgainAndGrantsNothingMore) {
-  // Nothing of this process holds the folder's files open while the child runs.
-  engine.reset();
-  store.reset();
-  engine = std::make_unique<eng::Engine>();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // The game: the grant is saved, then the process dies before the store hears of it.
-    boot();
-    if (!ready()) ::_exit(2);
-    PurchaseController::purchaseGranted().add([](const std::string&) { ::kill(::getpid(), SIGKILL); });
-    controller->BuyProduct("plum.gem1");
-    for (int i = 0; i < 100; ++i) engine->frame(1.0f / 60);
-    ::_exit(3);  // never granted
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  // The game: the grant is saved, then the process dies before the store hears of it.
+  ASSERT_NO_FATAL_FAILURE(buyAndDieAtTheGrant("plum.gem1"));
 
   // The next start: the store still holds the purchase as charged and delivers it again.
   boot();
@@ -311,24 +316,9 @@ TEST_F(OfferSaleTest, TheShopNotLoadedYetSellsNothing) {
 }
 
 TEST_F(OfferSaleTest, KilledBetweenTheStoresSuccessAndTheGrantTheHireIsGrantedOnceAtTheNextStart) {
-  engine.reset();
-  store.reset();
-  engine = std::make_unique<eng::Engine>();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Bought before the game scene is up (no purchase grants yet); the process dies as soon as
-    // the sale is recorded, before the store hears it is complete.
-    boot();
-    if (!ready()) ::_exit(2);
-    PurchaseController::purchaseGranted().add([](const std::string&) { ::kill(::getpid(), SIGKILL); });
-    controller->BuyProduct("plum.oldman");
-    for (int i = 0; i < 100; ++i) engine->frame(1.0f / 60);
-    ::_exit(3);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  // Bought before the game scene is up (no purchase grants yet); the process dies as soon as the
+  // sale is recorded, before the store hears it is complete.
+  ASSERT_NO_FATAL_FAILURE(buyAndDieAtTheGrant("plum.oldman"));
 
   // The next start: the store delivers the purchase again and the game scene comes up.
   boot();

@@ -267,6 +267,20 @@ TEST_F(Particles, ParticlesAreDrawnInTheirColour) {
 
 namespace {
 
+// How many pixels of our offscreen frame differ from what SDL's software renderer drew.
+int differingPixels(SDL_Renderer* sdl, eng::Renderer& ours, int w, int h) {
+  int differing = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8 want[4] = {};
+      const SDL_Rect px{x, y, 1, 1};
+      SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, want, 4);
+      const SDL_Color got = ours.readPixel(x, y);
+      differing += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != want[3];
+    }
+  return differing;
+}
+
 // Translucent fills are blended by our own loop on the offscreen surface: it must give exactly
 // the pixels SDL's software renderer gives, and keep to the clip.
 TEST(OffscreenBlend, TranslucentFillsMatchTheSoftwareRendererPixelForPixel) {
@@ -297,16 +311,7 @@ TEST(OffscreenBlend, TranslucentFillsMatchTheSoftwareRendererPixelForPixel) {
   fill({30, 30, 10, 10}, 12, 34, 56, 128);
   SDL_RenderPresent(sdl);
 
-  int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      Uint8 want[4] = {};
-      const SDL_Rect px{x, y, 1, 1};
-      SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, want, 4);
-      const SDL_Color got = ours->readPixel(x, y);
-      differing += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != want[3];
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(sdl, *ours, kW, kH), 0);
   const SDL_Color outsideClip = ours->readPixel(5, 40);  // the clipped fill left it alone
   EXPECT_EQ(outsideClip.g, 255 - 5 * 3);
   SDL_DestroyRenderer(sdl);
@@ -400,16 +405,7 @@ TEST(OffscreenBlend, CopiedPicturesMatchTheSoftwareRendererPixelForPixel) {
   ours->setClip(nullptr);
   SDL_RenderPresent(sdl);
 
-  int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      Uint8 want[4] = {};
-      const SDL_Rect px{x, y, 1, 1};
-      SDL_RenderReadPixels(sdl, &px, SDL_PIXELFORMAT_RGBA32, want, 4);
-      const SDL_Color got = ours->readPixel(x, y);
-      differing += got.r != want[0] || got.g != want[1] || got.b != want[2] || got.a != want[3];
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(sdl, *ours, kW, kH), 0);
   SDL_DestroyTexture(glassTex);
   SDL_DestroyTexture(tileTex);
   SDL_DestroyRenderer(sdl);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <memory>
 #include <map>
 
 #include "engine/audio/AudioDevice.h"
@@ -35,7 +36,31 @@ std::string fileFor(std::string_view name) {
 }
 
 // Seconds of sound in a WAV file, read without an audio device; negative when unreadable.
+// The length of a plain PCM file from its header alone: "RIFF", "WAVE", a 16-byte "fmt " chunk
+// of 8- or 16-bit mono or stereo samples whose sizes agree, then its "data" chunk, whole in the
+// file. Negative for anything else, which the full reader then decides on: the game's music
+// runs to megabytes that SDL would read in full only to count them.
+float plainPcmLength(const std::string& file) {
+  std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> in(SDL_RWFromFile(file.c_str(), "rb"), &SDL_RWclose);
+  if (!in) return -1;
+  const Sint64 size = SDL_RWsize(in.get());
+  unsigned char h[44];
+  if (size < 44 || SDL_RWread(in.get(), h, 1, sizeof h) != sizeof h) return -1;
+  const auto u16 = [&](int at) { return static_cast<Uint32>(h[at] | h[at + 1] << 8); };
+  const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  const auto tag = [&](int at, const char* t) { return SDL_memcmp(h + at, t, 4) == 0; };
+  if (!tag(0, "RIFF") || !tag(8, "WAVE") || !tag(12, "fmt ") || !tag(36, "data")) return -1;
+  if (u32(4) != static_cast<Uint64>(size) - 8 || u32(16) != 16 || u16(20) != 1) return -1;
+  const Uint32 channels = u16(22), freq = u32(24), byteRate = u32(28), blockAlign = u16(32), bits = u16(34);
+  if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || freq == 0 || freq > 384000) return -1;
+  if (blockAlign != channels * bits / 8 || byteRate != freq * blockAlign) return -1;
+  const Uint32 dataLength = u32(40);
+  if (dataLength % blockAlign != 0 || static_cast<Uint64>(dataLength) != static_cast<Uint64>(size) - 44) return -1;
+  return static_cast<float>(dataLength / blockAlign) / static_cast<float>(freq);
+}
+
 float wavLength(const std::string& file) {
+  if (const float plain = plainPcmLength(file); plain >= 0) return plain;
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;

@@ -19,7 +19,10 @@ std::uint64_t g_nextSerial = 0;
 std::vector<std::uint64_t> g_channelSerial;  // serial of the last voice started per channel
 
 constexpr int kBufferSamples = 1024;
-constexpr int kSilentBufferSamples = 128;
+// The dummy driver's thread waits twice a buffer's length before it lets a close finish: 64
+// frames make that 2 ms (128 made it 4). Below 45 frames the wait rounds to nothing and the
+// thread would spin.
+constexpr int kSilentBufferSamples = 64;
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/data/JsonDoc.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/LoadContext.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -76,6 +80,28 @@ TEST(JsonDoc, ReadsWhatTheLibraryReadsAndFailsWithItsMessage) {
       EXPECT_EQ(ctx.error(), "f.json: bad JSON: " + eng::jsonErrorText(e));
     }
   }
+}
+
+// Every JSON file the game ships (scenes, templates, animations, configuration) reads to the
+// library's values: the hand-made cases above cannot foresee everything real data holds.
+TEST(JsonDoc, EveryShippedJsonFileReadsAsTheLibraryReadsIt) {
+  int files = 0;
+  for (const char* folder : {"assets", "config"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(pgtest::sourceDir() / folder)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+      SCOPED_TRACE(entry.path().string());
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      const std::string text = buffer.str();
+      eng::LoadContext ctx(entry.path().string());
+      auto doc = eng::JsonDoc::parse(text, ctx);
+      ASSERT_TRUE(doc) << ctx.error();
+      EXPECT_TRUE(sameTree(doc->root().toJson(), json::parse(text, nullptr, true, /*ignore_comments=*/true)));
+      ++files;
+    }
+  }
+  EXPECT_GT(files, 50) << "the shipped files were not found";
 }
 
 TEST(JsonDoc, ViewsReadMembersInNameOrderAndMissingOnesAsNoValue) {

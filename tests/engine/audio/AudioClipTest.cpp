@@ -102,20 +102,20 @@ TEST_F(AudioClipTest, LengthsFromTheHeaderMatchTheFullReader) {
     SCOPED_TRACE(name);
     const auto file = dir / (std::string(name) + ".wav");
     std::ofstream(file, std::ios::binary) << bytes;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
     eng::LogCapture log;
     auto clip = eng::AudioClip::load(name);
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buf, &len)) {
       EXPECT_TRUE(clip->isSilent());
       EXPECT_EQ(log.count(eng::LogLevel::Error), 1);
       continue;
     }
     SDL_FreeWAV(buf);
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
     EXPECT_FALSE(clip->isSilent());
-    EXPECT_EQ(clip->length(), static_cast<float>(len / frameBytes) / static_cast<float>(spec.freq));
+    EXPECT_EQ(clip->length(), static_cast<float>(len / frameBytes) / static_cast<float>(wav.freq));
   }
   eng::AudioClip::setFolder("");
   std::filesystem::remove_all(dir);

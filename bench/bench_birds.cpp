@@ -6,19 +6,12 @@
 
 #include <string>
 
-#include "engine/anim/AnimationSystem.h"
+#include "bench/GameSceneBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 #include "world/BirdControler.h"
 #include "world/Parcel.h"
 
@@ -36,21 +29,10 @@ bool keepBirdsGoing(BirdControler& bc) {
 }
 
 void runBirds(benchmark::State& state, bool drawn) {
-  eng::Log::setConsole(false);
-  registerGameComponents();
   eng::Engine engine;
-  eng::Renderer* renderer = drawn ? eng::RenderSystem::install(engine, true, 576, 1024) : nullptr;
-  if (drawn && !renderer) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  eng::InputSystem::install(engine);
-  eng::UiSystem::install(engine);
-  eng::AnimationSystem::install(engine);
-  eng::PhysicsSystem::install(engine);
-  eng::SceneLoader::install(engine);
-  const int levels[] = {1000, 1200, 100, 1000, 150, 1, 1000, 300, 1, 5};
-  for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), levels[n]);
+  eng::Renderer* renderer = nullptr;
+  if (!bench::installGame(engine, state, drawn, renderer, /*physics=*/true)) return;
+  bench::storeTownLevels();
   if (!engine.loadSceneNow("Usa")) {
     state.SkipWithError("scene Usa failed to load");
     return;

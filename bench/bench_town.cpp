@@ -8,37 +8,21 @@
 #include <string>
 #include <utility>
 
-#include "engine/anim/AnimationSystem.h"
+#include "bench/GameSceneBench.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 
 namespace {
 
 void runTown(benchmark::State& state, bool drawn) {
-  eng::Log::setConsole(false);
-  registerGameComponents();
   eng::Engine engine;
-  eng::Renderer* renderer = drawn ? eng::RenderSystem::install(engine, true, 576, 1024) : nullptr;
-  if (drawn && !renderer) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  eng::InputSystem::install(engine);
-  eng::UiSystem::install(engine);
-  eng::AnimationSystem::install(engine);
-  eng::SceneLoader::install(engine);
-  const int levels[] = {1000, 1200, 100, 1000, 150, 1, 1000, 300, 1, 5};
-  for (int n = 0; n < 10; ++n) eng::Prefs::SetInt("GOODincomeObject" + std::to_string(n), levels[n]);
+  eng::Renderer* renderer = nullptr;
+  if (!bench::installGame(engine, state, drawn, renderer)) return;
+  bench::storeTownLevels();
   // PG_BENCH_SHOT=DIR writes the last drawn frame to DIR/NAME.png; the scenery is then placed
   // from a fixed seed, so two builds can be compared pixel for pixel.
   const char* shots = std::getenv("PG_BENCH_SHOT");

@@ -14,38 +14,23 @@
 #include "economy/IdleFloat.h"
 #include "economy/IncomeObject.h"
 #include "economy/ScrollObjectsManager.h"
-#include "engine/anim/AnimationSystem.h"
+#include "bench/GameSceneBench.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
-#include "game/GameComponents.h"
 
 namespace {
 
 enum class Setup { NewGame, AllBought, AllBoughtScrolled, AllBoughtHeroTapped };
 
 void runUsa(benchmark::State& state, Setup setup, bool drawn) {
-  eng::Log::setConsole(false);
-  registerGameComponents();
   eng::Engine engine;
-  eng::Renderer* renderer = drawn ? eng::RenderSystem::install(engine, true, 576, 1024) : nullptr;
-  if (drawn && !renderer) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  eng::InputSystem::install(engine);
-  eng::UiSystem::install(engine);
-  eng::AnimationSystem::install(engine);
-  eng::SceneLoader::install(engine);
+  eng::Renderer* renderer = nullptr;
+  if (!bench::installGame(engine, state, drawn, renderer)) return;
   if (setup != Setup::NewGame) {
     // Level 100 everywhere, managers on every income row, and gold to spare, as stored.
     for (const char* type : {"GOOD", "BAD", "PRESTIGE"})

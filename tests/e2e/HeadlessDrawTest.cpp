@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/ReturningPlayer.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ class HeadlessDraw : public pgtest::GameRunTest {
     const auto dir = dir_.path() / name;
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "play.txt") << "wait 1.2\n"  // the fade from black
+                                    << pgtest::kStartRequestsDone
                                     << "tap Canvas/BottomBar/GoodTab\n"
                                     << "wait 1\n"
                                     << "tap " << kRow << "beforePack/buyBefore\n"

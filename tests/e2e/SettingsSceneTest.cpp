@@ -13,6 +13,7 @@
 #include "engine/net/UrlOpener.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/ReturningPlayer.h"
 #include "world/ExitPanel.h"
 #include "world/MusicManager.h"
 #include "world/Settings.h"
@@ -59,7 +60,7 @@ class SettingsScene : public pgtest::GameRunTest {
 TEST_F(SettingsScene, TheButtonsReachTheMixerPayOnceAndSurviveARestart) {
   const std::string card = "Canvas/Settings/popup/card/";
   Seen first;
-  ASSERT_EQ(run("wait 1.2\n"
+  ASSERT_EQ(run("wait 1.2\n" + std::string(pgtest::kStartRequestsDone) +
                 "tap Canvas/SettingsBtn\n" "frames 2\n"
                 "tap " + card + "sound\n" "frames 2\n"  // MEDIUM
                 "tap " + card + "sound\n" "frames 2\n"  // LOW
@@ -83,7 +84,7 @@ TEST_F(SettingsScene, TheButtonsReachTheMixerPayOnceAndSurviveARestart) {
   EXPECT_TRUE(first.popupOpen) << "the second tap leaves the popup open";
 
   Seen again;
-  ASSERT_EQ(run("wait 1.2\n"
+  ASSERT_EQ(run("wait 1.2\n" + std::string(pgtest::kStartRequestsDone) +
                 "tap Canvas/SettingsBtn\n" "frames 2\n"
                 "tap " + card + "followB\n" "frames 2\n"  // used before the restart: no second reward
                 "key escape\n"
@@ -105,7 +106,7 @@ TEST_F(SettingsScene, TheButtonsReachTheMixerPayOnceAndSurviveARestart) {
   EXPECT_FALSE(again.exitOpen) << "two presses do nothing";
 
   Seen third;
-  ASSERT_EQ(run("wait 1.2\n"
+  ASSERT_EQ(run("wait 1.2\n" + std::string(pgtest::kStartRequestsDone) +
                 "key escape\n"
                 "wait 0.4\n"
                 "key escape\n"

@@ -94,6 +94,7 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
   Seen first;
   const std::string row = std::string(kGood) + "Row0/background/";
   ASSERT_EQ(run("wait 1.2\n"  // the fade from black (no touches meanwhile)
+                + std::string(pgtest::kStartRequestsDone) +
                 "tap Canvas/BottomBar/GoodTab\n"
                 "wait 1\n"  // the good list slides in
                 "tap " + row + "beforePack/buyBefore\n"
@@ -127,7 +128,7 @@ TEST_F(UsaRun, BuyCollectOpenEvilQuitThenRestartBringsTheRunBack) {
 
   // Closed by the player, the list stays closed after the next start.
   Seen third;
-  ASSERT_EQ(run("wait 1.2\ntap Canvas/BottomBar/EvilTab\nwait 1\nquit\n", third), eng::App::kOk);
+  ASSERT_EQ(run("wait 1.2\n" + std::string(pgtest::kStartRequestsDone) + "tap Canvas/BottomBar/EvilTab\nwait 1\nquit\n", third), eng::App::kOk);
   EXPECT_EQ(third.curPanel, 6);
   Seen fourth;
   ASSERT_EQ(run("frames 3\nquit\n", fourth), eng::App::kOk);
@@ -147,6 +148,7 @@ TEST_F(UsaRun, ScriptDragsTheListExpectsObjectsAndDumpsTheScene) {
   Seen seen;
   ASSERT_EQ(run("wait-scene Usa\n"
                 "wait 1.2\n"  // the fade from black
+                + std::string(pgtest::kStartRequestsDone) +
                 "tap Canvas/BottomBar/GoodTab\n"
                 "wait 1\n"  // the good list slides in
                 "expect Canvas/Panels/GoodPanel\n"

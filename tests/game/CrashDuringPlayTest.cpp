@@ -104,6 +104,7 @@ Round makeRound(const fs::path& marks, double offset, bool listOpen, bool bought
   };
   mark();
   wait(3);  // the launcher hands over to the game and its fade ends
+  s += pgtest::kStartRequestsDone;
   if (!listOpen) {
     s += "tap Canvas/BottomBar/GoodTab\n";
     wait(1);

@@ -12,4 +12,9 @@ inline constexpr int kTutorialMissions = 9;
 // Writes the finished tutorial into the settings store of `dataDir` (created when missing).
 bool seedTutorialOver(const std::filesystem::path& dataDir);
 
+// A script line for once the game scene is up: its start asks the back-end for the configuration
+// behind a blocking loading page, and the reply comes in real time while a headless run's game
+// time races ahead, so a tap before the page is gone can land on the page instead.
+inline constexpr const char* kStartRequestsDone = "wait-gone UIRoot/DialogLayer/NetLoadingPage 600\n";
+
 }  // namespace pgtest

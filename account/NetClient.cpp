@@ -30,20 +30,7 @@ void from_json(const nlohmann::json& j, Net::ApiResp& r) {
 std::int64_t NetClient::LocalTimeSpan() { return Util::localTimeStampMill(); }
 
 std::string NetClient::FormBody(std::string_view body) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out = std::string(BackendContract::kRequestDataText) + "=";
-  out.reserve(out.size() + body.size() * 3 / 2);
-  for (unsigned char c : body) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
-  }
-  return out;
+  return std::string(BackendContract::kRequestDataText) + "=" + Util::PercentEncode(body);
 }
 
 std::optional<eng::HttpRequest> NetClient::BuildRequest(const std::string& url, std::string_view plainText,

@@ -67,22 +67,7 @@ std::optional<std::string> WebPayUtil::GetParameterTssUrl(std::string_view url) 
 
 std::string WebPayUtil::NumberToString(double v) { return Util::NumberToString(v + 0.00000001, 2, true); }
 
-std::string WebPayUtil::EscapeDataString(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3 / 2);
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 15]);
-    }
-  }
-  return out;
-}
+std::string WebPayUtil::EscapeDataString(std::string_view text) { return Util::PercentEncode(text); }
 
 std::string WebPayUtil::UnescapeDataString(std::string_view text) {
   auto hex = [](char c) -> int {

@@ -164,6 +164,21 @@ T* findComponentForRef(GameObject& g, const std::string& typeName) {
   return nullptr;
 }
 
+// Points `out` at the component (of `type` when named) of the object at `path` once the scene has
+// made it; an object without one fails the load.
+template <class T>
+bool deferComponentRef(Ref<T>& out, const std::string& path, const std::string& type, LoadContext& ctx) {
+  ctx.deferPath(path, [&out, path, type](GameObject& g, LoadContext& c) {
+    T* t = findComponentForRef<T>(g, type);
+    if (!t)
+      return c.fail("object \"" + path + "\" has no component" + (type.empty() ? "" : " \"" + type + "\"") +
+                    " of the referenced type");
+    out = Ref<T>(t);
+    return true;
+  });
+  return true;
+}
+
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static bool read(Ref<T>& out, const nlohmann::json& v, LoadContext& ctx) {
@@ -182,15 +197,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     } else {
       return failKind(ctx, "a path or {\"path\", \"type\"}", v);
     }
-    ctx.deferPath(path, [&out, path, type](GameObject& g, LoadContext& c) {
-      T* t = findComponentForRef<T>(g, type);
-      if (!t)
-        return c.fail("object \"" + path + "\" has no component" + (type.empty() ? "" : " \"" + type + "\"") +
-                      " of the referenced type");
-      out = Ref<T>(t);
-      return true;
-    });
-    return true;
+    return deferComponentRef(out, path, type, ctx);
   }
 };
 
@@ -214,15 +221,7 @@ struct ViewCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     } else {
       return failKind(ctx, "a path or {\"path\", \"type\"}", v.type());
     }
-    ctx.deferPath(path, [&out, path, type](GameObject& g, LoadContext& c) {
-      T* t = findComponentForRef<T>(g, type);
-      if (!t)
-        return c.fail("object \"" + path + "\" has no component" + (type.empty() ? "" : " \"" + type + "\"") +
-                      " of the referenced type");
-      out = Ref<T>(t);
-      return true;
-    });
-    return true;
+    return deferComponentRef(out, path, type, ctx);
   }
 };
 

@@ -102,6 +102,23 @@ std::string Util::ToLogMessage(std::string_view tag, const std::vector<std::any>
   return text;
 }
 
+std::string Util::PercentEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() * 3 / 2);
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[c >> 4]);
+      out.push_back(kHex[c & 15]);
+    }
+  }
+  return out;
+}
+
 bool Util::IsIOS() { return eng::Platform::current() == eng::Platform::IPhone; }
 bool Util::IsAndroid() { return eng::Platform::current() == eng::Platform::Android; }
 

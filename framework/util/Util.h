@@ -49,6 +49,10 @@ class Util {
   // The same for an argument array: its elements are the values.
   static std::string ToLogMessage(std::string_view tag, const std::vector<std::any>& values);
 
+  // Every byte but the unreserved letters, digits and "-._~" as %XX (upper-case hex), for URLs
+  // and form bodies.
+  static std::string PercentEncode(std::string_view text);
+
   // Hand the ToLogMessage text to the log sink, only while IsLog is on.
   template <class... V> static void LogDebug(std::string_view tag, const V&... values) {
     if (IsLog) sink(eng::LogLevel::Info, ToLogMessage(tag, values...));
